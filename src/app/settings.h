@@ -1,0 +1,39 @@
+#pragma once
+// Where the data lives and how to reach the game host. Taken from the command line, then the
+// environment, then the defaults; the FTP password only from the environment, never printed.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+struct Settings {
+    std::filesystem::path dataRoot;    // $XDG_DATA_HOME/corvane/Data (or ~/.local/share/...)
+    std::string host = "127.0.0.1";
+    int port = 21;
+    std::string account = "corvane";
+    std::string password = "quorbit";  // the game host's shared FTP password
+    bool passive = false;
+    int loginTimeoutMs = 5000;
+    int replyTimeoutMs = 10000;
+    int fetchTimeoutMs = 10000;
+    int sendTimeoutMs = 15000;
+    std::filesystem::path updater;     // script that installs a downloaded client update
+
+    static std::filesystem::path DefaultDataRoot();
+};
+
+struct SettingsParse {
+    Settings settings;
+    std::vector<std::string> rest;  // arguments that are not settings
+    std::string error;              // non-empty: refuse to start
+    bool help = false;
+};
+
+// getenv is passed in so tests can give their own environment.
+using EnvLookup = std::function<const char*(const char*)>;
+SettingsParse ParseSettings(const std::vector<std::string>& args, EnvLookup env);
+std::string SettingsHelp();
+
+}  // namespace corvane

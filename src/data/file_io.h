@@ -1,0 +1,35 @@
+#pragma once
+// Byte-level file access for the store. Positions are 1-based like the layouts.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corvane::fileio {
+
+using Bytes = std::vector<unsigned char>;
+
+// Reads n bytes at pos; bytes beyond the end of the file, or of a missing file, read as 0.
+// Never creates anything.
+Bytes ReadAt(const std::filesystem::path& file, long pos, size_t n);
+// Writes at pos, creating the file when missing (not its folder) and filling any gap with zeros.
+bool WriteAt(const std::filesystem::path& file, long pos, const unsigned char* data, size_t n);
+// The whole file in one read; empty when missing.
+Bytes ReadAll(const std::filesystem::path& file);
+// Replaces the file as a whole: written to a temporary file beside it, then renamed over it.
+bool WriteAll(const std::filesystem::path& file, const Bytes& data);
+bool Exists(const std::filesystem::path& file);
+// Housekeeping that ignores errors, as deleting a missing file should.
+void RemoveQuietly(const std::filesystem::path& file);
+bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+void CreateFolderQuietly(const std::filesystem::path& folder);
+
+// Little-endian helpers on a buffer (1-based positions; out-of-range reads give 0).
+int GetI16(const Bytes& b, long pos);
+int GetU8(const Bytes& b, long pos);
+void PutI16(Bytes& b, long pos, int v);
+void PutU8(Bytes& b, long pos, int v);
+double GetF64(const Bytes& b, long pos);
+void PutF64(Bytes& b, long pos, double v);
+
+}  // namespace corvane::fileio
