@@ -9,14 +9,16 @@
 namespace corvane::fileio {
 namespace fs = std::filesystem;
 
-Bytes ReadAt(const fs::path& file, long pos, size_t n) {
+Bytes ReadAt(const fs::path& file, long pos, size_t n, size_t* present) {
     Bytes out(n, 0);
+    if (present) *present = 0;
     if (pos < 1 || n == 0) return out;
     std::ifstream in(file, std::ios::binary);
     if (!in) return out;
     in.seekg(pos - 1);
     if (!in) return out;
     in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(n));
+    if (present) *present = static_cast<size_t>(in.gcount());
     return out;
 }
 

@@ -11,7 +11,8 @@ using Bytes = std::vector<unsigned char>;
 
 // Reads n bytes at pos; bytes beyond the end of the file, or of a missing file, read as 0.
 // Never creates anything.
-Bytes ReadAt(const std::filesystem::path& file, long pos, size_t n);
+// `present`, when given, receives how many of them the file actually holds.
+Bytes ReadAt(const std::filesystem::path& file, long pos, size_t n, size_t* present = nullptr);
 // Writes at pos, creating the file when missing (not its folder) and filling any gap with zeros.
 bool WriteAt(const std::filesystem::path& file, long pos, const unsigned char* data, size_t n);
 // The whole file in one read; empty when missing.

@@ -134,8 +134,10 @@ std::string GameStore::getText(F f, int a, int b) const {
     const Segment* s = d.segmentFor(a);
     const fs::path file = filePath(s->file, a);
     if (file.empty()) return "";
-    const Bytes v = fileio::ReadAt(file, d.position(*s, a, b), static_cast<size_t>(d.width));
-    std::string text = TrimRight(std::string(v.begin(), v.end()));
+    size_t present = 0;
+    const Bytes v = fileio::ReadAt(file, d.position(*s, a, b), static_cast<size_t>(d.width), &present);
+    // Bytes past the end of the file are no text at all; zero bytes inside it are kept.
+    std::string text = TrimRight(std::string(v.begin(), v.begin() + static_cast<long>(present)));
     if (f == F::SquadronName && text.empty()) return "unnamed";
     return text;
 }
