@@ -1,0 +1,207 @@
+#include "signin/signin.h"
+
+#include "data/file_io.h"
+#include "data/loader.h"
+#include "data/text.h"
+#include "orders/order_file.h"
+#include "signin/credentials.h"
+
+namespace corvane {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kNoUserTitle = "No Username Selected";
+constexpr const char* kNoUserText =
+    "You must enter a username in order to view a game.  If you do not know your username for the game you wish "
+    "to view, please contact the game referee.";
+constexpr const char* kNoPassTitle = "No Password Selected";
+constexpr const char* kNoPassText =
+    "You must enter a password in order to view a game.  If you do not know your password for the game you wish "
+    "to view, please contact the game referee.";
+constexpr const char* kNoGameTitle = "No Game Selected";
+constexpr const char* kNoGameText =
+    "You must enter a game code in order to view a game.  If you do not know the game code for the game you wish "
+    "to view, please contact the game referee.";
+
+bool IsDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
+
+// Wipes a secret held in a string before the memory is given back.
+void Wipe(std::string& secret) {
+    volatile char* p = secret.data();
+    for (size_t i = 0; i < secret.size(); ++i) p[i] = 0;
+    secret.clear();
+}
+}  // namespace
+
+std::string VersionText(int v) { return "Version " + std::to_string(v / 10) + "." + std::to_string(v % 10); }
+
+bool FieldsLookComplete(const std::string& user, const std::string& password, const std::string& gameCode) {
+    return !TrimRight(user).empty() && !TrimRight(password).empty() && IsDigits(gameCode);
+}
+
+int ParseGameCode(const std::string& code) {
+    if (!IsDigits(code) || code.size() > 5) return 0;
+    const int n = std::stoi(code);
+    return n >= 1 && n <= 32000 ? n : 0;
+}
+
+int IdentifyPower(const fs::path& environ, const std::string& user, const std::string& password) {
+    const fileio::Bytes env = fileio::ReadAll(environ);
+    const std::string wantUser = TrimRight(user), wantPass = TrimRight(password);
+    if (wantUser.empty()) return 0;
+    for (int p = 1; p <= kMaxPower; ++p) {
+        std::string name(15, ' '), pass(10, ' ');
+        for (int i = 0; i < 15; ++i) name[static_cast<size_t>(i)] = static_cast<char>(fileio::GetU8(env, 25L * p + i));
+        for (int i = 0; i < 10; ++i) pass[static_cast<size_t>(i)] = static_cast<char>(fileio::GetU8(env, 25L * p + 15 + i));
+        if (TrimRight(DecodeUserName(name)) != wantUser) continue;
+        // The first slot of that name decides, as on the host.
+        std::string decoded = TrimRight(DecodePassword(pass));
+        const bool ok = decoded == wantPass;
+        Wipe(decoded);
+        return ok ? p : 0;
+    }
+    return 0;
+}
+
+bool SignInFlow::ValidateFields(const Fields& f) {
+    if (TrimRight(f.user).empty()) return d_.inform(kNoUserTitle, kNoUserText), false;
+    if (TrimRight(f.password).empty()) return d_.inform(kNoPassTitle, kNoPassText), false;
+    if (!IsDigits(f.gameCode)) return d_.inform(kNoGameTitle, kNoGameText), false;
+    return true;
+}
+
+bool SignInFlow::ConvertGameCode(Fields& f) {
+    if (!IsDigits(f.gameCode)) f.gameCode = "0";
+    const int n = ParseGameCode(f.gameCode);
+    if (n == 0) return d_.inform(kNoGameTitle, kNoGameText), false;
+    s_.GameNumber = n;
+    s_.store.setFolder(s_.DataRoot / GameFolderName(n));
+    return true;
+}
+
+void SignInFlow::FailAttempt() {
+    ++s_.SignInAttempts;
+    if (s_.SignInAttempts >= 3) program_.exitNow(0);
+    d_.inform(kSignInFailedTitle, kSignInFailedText);
+}
+
+bool SignInFlow::SignIn(const Fields& f) {
+    std::string password = f.password;
+    const int p = IdentifyPower(s_.store.filePath(FileId::Environ), f.user, password);
+    Wipe(password);
+    if (p == 0) {
+        FailAttempt();
+        return false;
+    }
+    s_.CurrentPower = p;
+    StartGame();
+    return true;
+}
+
+void SignInFlow::StartGame() {
+    UnitCounter(s_.store);
+    LoadGameData(s_.store, s_.CurrentPower, &progress_);
+    if (OrderFileTurn(s_) != s_.store.tables().TurnNumber) ResetOrderFile(s_);
+    if (s_.ProgramVersion < s_.store.GetNewestClientVersion()) transfers_.UpdateProgram();
+}
+
+bool SignInFlow::SignInWithoutDownload(Fields& f) {
+    if (!ValidateFields(f) || !ConvertGameCode(f)) return false;
+    return SignIn(f);
+}
+
+// The per-power files of a download belong to the power that the host's own environment file
+// names for these credentials; nothing is fetched for anybody else.
+bool SignInFlow::IdentifyFromHost(const Fields& f) {
+    const int p = IdentifyPower(s_.store.path("Test.Dat"), f.user, f.password);
+    if (p == 0) return false;
+    s_.CurrentPower = p;
+    return true;
+}
+
+// Downloads until it succeeds; false when the player gave up or there is no connection. The
+// previous turn's files stay as they were on every failure.
+bool SignInFlow::DownloadWithRetries() {
+    for (;;) {
+        transfers_.DownloadGameData();
+        if (s_.TransferStatus == 0) return true;
+        if (s_.TransferStatus == 100) {
+            d_.inform("Failed Connection",
+                      "An error occured while attempting to download the game data files.  Please exit the game and "
+                      "try again later:");
+            program_.exitNow(0);
+        }
+        if (!d_.okCancel("Retry Download?",
+                         "An error occured while attempting to download the game data files.  Select 'OK' to attempt "
+                         "another download, or 'Cancel' to exit the game and try again later:"))
+            program_.exitNow(0);
+    }
+}
+
+bool SignInFlow::SignInWithCurrencyCheck(Fields& f) {
+    if (!ValidateFields(f)) return false;
+    fileio::CreateFolderQuietly(s_.DataRoot);
+    if (!ConvertGameCode(f)) return false;
+    fileio::CreateFolderQuietly(s_.store.folder());
+    const fs::path test = s_.store.path("Test.Dat");
+    const int localTurn = s_.store.GetTurnNumber();
+    if (transfers_.FetchHostEnvironment()) {
+        const int hostTurn = fileio::GetI16(fileio::ReadAt(test, 1, 2), 1);
+        if (hostTurn == localTurn && localTurn != 0) {
+            if (!d_.okCancel("Data Current",
+                             "The data on your computer is already current and a new download is not required.  "
+                             "Select 'OK' to continue, or 'Cancel' to exit the game:")) {
+                fileio::RemoveQuietly(test);
+                program_.exitNow(0);
+            }
+        } else {
+            const bool known = IdentifyFromHost(f);
+            fileio::RemoveQuietly(test);
+            if (!known) {
+                FailAttempt();
+                return false;
+            }
+            d_.inform("More Current Data Available",
+                      "A more current version of the data files for this game is available on the website.  Click "
+                      "'OK' to begin the download of this data:");
+            DownloadWithRetries();
+        }
+    }
+    fileio::RemoveQuietly(test);
+    return SignIn(f);
+}
+
+bool SignInFlow::EmergencyDownload(Fields& f) {
+    if (!ValidateFields(f)) return false;
+    if (!d_.okCancel("Execute Emergency Download?",
+                     "Executing an emergency download will erase any orders you may have previously stored on your "
+                     "computer for this game.  Select 'OK' to proceed with the emergency download, or 'Cancel' to "
+                     "return to the previous window:"))
+        return false;
+    if (!ConvertGameCode(f)) return false;
+    fileio::CreateFolderQuietly(s_.store.folder());
+    const fs::path test = s_.store.path("Test.Dat");
+    while (!transfers_.FetchHostEnvironment()) {
+        fileio::RemoveQuietly(test);
+        if (s_.TransferStatus == 100) {
+            d_.inform("Failed Connection",
+                      "An error occured while attempting to download the game data files.  Please exit the game and "
+                      "try again later:");
+            program_.exitNow(0);
+        }
+        if (!d_.okCancel("Retry Download?",
+                         "An error occured while attempting to download the game data files.  Select 'OK' to attempt "
+                         "another download, or 'Cancel' to exit the game and try again later:"))
+            program_.exitNow(0);
+    }
+    const bool known = IdentifyFromHost(f);
+    fileio::RemoveQuietly(test);
+    if (!known) {
+        FailAttempt();
+        return false;
+    }
+    DownloadWithRetries();
+    return SignIn(f);
+}
+
+}  // namespace corvane

@@ -1,0 +1,19 @@
+#pragma once
+// The transfer jobs as the sign-in, the home page and the submission see them. The FTP
+// implementation lives in the network library; tests give scripted ones.
+namespace corvane {
+
+class Transfers {
+public:
+    virtual ~Transfers() = default;
+    // Leaves the host's current Environ.Dat in the game folder as Test.Dat; false when it could not.
+    virtual bool FetchHostEnvironment() = 0;
+    // Each sets Session::TransferStatus (0 success, 1 a file failed, 100 no connection).
+    virtual void DownloadGameData() = 0;
+    virtual void UploadOrders() = 0;
+    virtual void UpdateProgram() = 0;
+    // True while a job runs: no second job, sign-in or submission may start then.
+    virtual bool busy() const = 0;
+};
+
+}  // namespace corvane
