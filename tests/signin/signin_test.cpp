@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "data/file_io.h"
+#include "orders/order_file.h"
+#include "signin/credentials.h"
+#include "signin/signin.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace corvane {
+namespace {
+namespace fs = std::filesystem;
+using testing::ExitCalled;
+
+// Writes an environment file with players at the given powers.
+void WriteEnviron(const fs::path& folder, int turn, std::initializer_list<std::tuple<int, const char*, const char*>> players) {
+    fileio::CreateFolderQuietly(folder);
+    GameStore store(folder);
+    store.SetTurnNumber(turn);
+    store.SetNewestClientVersion(kProgramVersion);
+    for (auto [p, user, pass] : players) {
+        store.SetStoredUserName(p, EncodeUserName(user));
+        store.SetStoredPassword(p, EncodePassword(pass));
+        store.SetPowerName(p, std::string("Power ") + std::to_string(p));
+    }
+}
+
+class FakeTransfers : public Transfers {
+public:
+    explicit FakeTransfers(Session& s) : s_(s) {}
+    bool FetchHostEnvironment() override {
+        ++fetches;
+        if (!hostEnviron) {
+            s_.TransferStatus = 100;
+            return false;
+        }
+        s_.TransferStatus = 0;
+        fileio::CopyFile(*hostEnviron / "Environ.Dat", s_.store.path("Test.Dat"));
+        return true;
+    }
+    void DownloadGameData() override {
+        ++downloads;
+        s_.TransferStatus = downloadStatuses.empty() ? 0 : downloadStatuses.front();
+        if (!downloadStatuses.empty()) downloadStatuses.erase(downloadStatuses.begin());
+        if (s_.TransferStatus == 0 && hostEnviron) fileio::CopyFile(*hostEnviron / "Environ.Dat", s_.store.path("Environ.Dat"));
+        downloadedFor = s_.CurrentPower;
+    }
+    void UploadOrders() override {}
+    void UpdateProgram() override { ++updates; }
+    bool busy() const override { return false; }
+
+    std::optional<fs::path> hostEnviron;
+    std::vector<int> downloadStatuses;
+    int fetches = 0, downloads = 0, updates = 0, downloadedFor = 0;
+
+private:
+    Session& s_;
+};
+
+class SignInTest : public ::testing::Test {
+protected:
+    SignInTest() : transfers(s), flow(s, dialogs, program, transfers, progress) { s.DataRoot = dir.path() / "Data"; }
+    fs::path game(int n) const { return s.DataRoot / GameFolderName(n); }
+    void host(int turn) {
+        WriteEnviron(dir.path() / "host", turn, {{3, "alice", "pw1"}, {9, "bob", "Sec9"}});
+        transfers.hostEnviron = dir.path() / "host";
+    }
+    testing::TempDir dir;
+    Session s;
+    testing::ScriptedDialogs dialogs;
+    testing::ScriptedProgram program;
+    NullProgress progress;
+    FakeTransfers transfers;
+    SignInFlow flow;
+};
+
+struct FieldCase {
+    const char *user, *pass, *game, *title, *gameAfter;
+};
+
+TEST_F(SignInTest, FieldChecksShowTheFirstFailure) {
+    const FieldCase cases[] = {
+        {"", "x", "1", "No Username Selected", "1"},
+        {"   ", "", "abc", "No Username Selected", "abc"},
+        {"al", "  ", "1", "No Password Selected", "1"},
+        {"al", "pw", "abc", "No Game Selected", "abc"},
+        {"al", "pw", "", "No Game Selected", ""},
+        {"al", "pw", "-5", "No Game Selected", "-5"},
+        {"al", "pw", "0", "No Game Selected", "0"},
+        {"al", "pw", "32001", "No Game Selected", "32001"},
+    };
+    for (const auto& c : cases) {
+        dialogs.clear();
+        SignInFlow::Fields f{c.user, c.pass, c.game};
+        EXPECT_FALSE(flow.SignInWithoutDownload(f)) << c.user << "/" << c.game;
+        ASSERT_EQ(dialogs.count(), 1u);
+        EXPECT_EQ(dialogs.last().title, c.title);
+        EXPECT_EQ(f.gameCode, c.gameAfter);
+    }
+    EXPECT_EQ(s.SignInAttempts, 0);
+}
+
+TEST(SignInFunctions, GameFoldersAndVersionText) {
+    EXPECT_EQ(GameFolderName(7), "G00007");
+    EXPECT_EQ(GameFolderName(1234), "G01234");
+    EXPECT_EQ(GameFolderName(12345), "G12345");
+    EXPECT_EQ(GameFolderName(32001), "");
+    EXPECT_EQ(VersionText(50), "Version 5.0");
+    EXPECT_EQ(VersionText(51), "Version 5.1");
+    EXPECT_FALSE(FieldsLookComplete("a", "b", "1x"));
+    EXPECT_TRUE(FieldsLookComplete("a", "b", "12"));
+}
+
+TEST_F(SignInTest, NameAndPasswordMustBothMatch) {
+    WriteEnviron(game(4), 2, {{3, "alice", "pw1"}, {9, "bob", "Sec9"}});
+    struct {
+        const char *user, *pass;
+        int power;
+    } cases[] = {{"alice", "pw1", 3}, {"alice  ", "pw1 ", 3}, {"bob", "Sec9", 9}, {"Bob", "Sec9", 0},
+                 {"bob", "sec9", 0},  {"alice", "Sec9", 0},   {"carol", "pw1", 0}, {"alicealicealice", "pw1", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IdentifyPower(game(4) / "Environ.Dat", c.user, c.pass), c.power) << c.user << "/" << c.pass;
+}
+
+TEST_F(SignInTest, ThreeFailuresEndTheRunAfterTwoMessages) {
+    WriteEnviron(game(4), 2, {{3, "alice", "pw1"}});
+    SignInFlow::Fields f{"alice", "wrong", "4"};
+    EXPECT_FALSE(flow.SignInWithoutDownload(f));
+    EXPECT_FALSE(flow.SignInWithoutDownload(f));
+    EXPECT_THROW(flow.SignInWithoutDownload(f), ExitCalled);
+    EXPECT_EQ(dialogs.count(), 2u);
+    EXPECT_TRUE(dialogs.saw(kSignInFailedTitle, kSignInFailedText));
+    EXPECT_EQ(s.CurrentPower, 0);
+}
+
+TEST_F(SignInTest, SkipDownloadWithNoDataFails) {
+    SignInFlow::Fields f{"alice", "pw1", "4"};
+    EXPECT_FALSE(flow.SignInWithoutDownload(f));
+    EXPECT_TRUE(dialogs.saw(kSignInFailedTitle));
+    EXPECT_FALSE(fs::exists(game(4)));  // no folder created, no host contacted
+    EXPECT_EQ(transfers.fetches, 0);
+}
+
+TEST_F(SignInTest, StartGameResetsAnOrderFileOfAnotherTurnAndOffersUpdates) {
+    WriteEnviron(game(4), 7, {{3, "alice", "pw1"}});
+    SignInFlow::Fields f{"alice", "pw1", "4"};
+    ASSERT_TRUE(flow.SignInWithoutDownload(f));
+    EXPECT_EQ(s.CurrentPower, 3);
+    EXPECT_EQ(OrderFileTurn(s), 7);
+    EXPECT_EQ(transfers.updates, 0);
+    GameStore(game(4)).SetNewestClientVersion(kProgramVersion + 1);
+    ASSERT_TRUE(flow.SignInWithoutDownload(f));
+    EXPECT_EQ(transfers.updates, 1);
+}
+
+TEST_F(SignInTest, CurrentDataAsksAndCancelEnds) {
+    WriteEnviron(game(4), 5, {{3, "alice", "pw1"}});
+    host(5);
+    SignInFlow::Fields f{"alice", "pw1", "4"};
+    dialogs.answerNext(true);
+    EXPECT_TRUE(flow.SignInWithCurrencyCheck(f));
+    EXPECT_TRUE(dialogs.saw("Data Current"));
+    EXPECT_EQ(transfers.downloads, 0);
+    EXPECT_FALSE(fs::exists(game(4) / "Test.Dat"));
+    dialogs.answerNext(false);
+    EXPECT_THROW(flow.SignInWithCurrencyCheck(f), ExitCalled);
+    EXPECT_FALSE(fs::exists(game(4) / "Test.Dat"));
+}
+
+TEST_F(SignInTest, HostAheadDownloadsForThePowerTheHostNames) {
+    WriteEnviron(game(4), 5, {{3, "alice", "pw1"}});
+    host(6);
+    SignInFlow::Fields f{"bob", "Sec9", "4"};
+    EXPECT_TRUE(flow.SignInWithCurrencyCheck(f));
+    EXPECT_TRUE(dialogs.saw("More Current Data Available"));
+    EXPECT_EQ(transfers.downloadedFor, 9);
+    EXPECT_EQ(s.CurrentPower, 9);
+    EXPECT_EQ(s.store.tables().TurnNumber, 6);
+}
+
+TEST_F(SignInTest, LocalTurnZeroIsNeverCurrent) {
+    host(0);
+    SignInFlow::Fields f{"alice", "pw1", "4"};
+    EXPECT_TRUE(flow.SignInWithCurrencyCheck(f));
+    EXPECT_EQ(transfers.downloads, 1);
+}
+
+TEST_F(SignInTest, UnknownCredentialsDownloadNothing) {
+    host(6);
+    SignInFlow::Fields f{"alice", "nope", "4"};
+    EXPECT_FALSE(flow.SignInWithCurrencyCheck(f));
+    EXPECT_EQ(transfers.downloads, 0);
+    EXPECT_EQ(s.SignInAttempts, 1);
+    EXPECT_TRUE(dialogs.saw(kSignInFailedTitle));
+}
+
+TEST_F(SignInTest, NoConnectionFallsBackToTheDataOnDisk) {
+    WriteEnviron(game(4), 5, {{3, "alice", "pw1"}});
+    SignInFlow::Fields f{"alice", "pw1", "4"};
+    EXPECT_TRUE(flow.SignInWithCurrencyCheck(f));
+    EXPECT_EQ(transfers.downloads, 0);
+    EXPECT_EQ(s.CurrentPower, 3);
+}
+
+TEST_F(SignInTest, DownloadOutcomes) {
+    WriteEnviron(game(4), 5, {{3, "alice", "pw1"}});
+    host(6);
+    SignInFlow::Fields f{"alice", "pw1", "4"};
+    transfers.downloadStatuses = {1, 0};
+    dialogs.answerNext(true);  // retry
+    EXPECT_TRUE(flow.SignInWithCurrencyCheck(f));
+    EXPECT_EQ(transfers.downloads, 2);
+    EXPECT_TRUE(dialogs.saw("Retry Download?"));
+
+    transfers.downloadStatuses = {1};
+    dialogs.clear();
+    dialogs.answerNext(false);  // give up
+    GameStore(game(4)).SetTurnNumber(5);
+    EXPECT_THROW(flow.SignInWithCurrencyCheck(f), ExitCalled);
+    EXPECT_TRUE(fs::exists(game(4) / "Environ.Dat"));  // the previous turn stays
+
+    transfers.downloadStatuses = {100};
+    dialogs.clear();
+    EXPECT_THROW(flow.SignInWithCurrencyCheck(f), ExitCalled);
+    EXPECT_TRUE(dialogs.saw("Failed Connection"));
+}
+
+TEST_F(SignInTest, EmergencyDownloadConfirmsAndIdentifiesFromTheHost) {
+    host(6);
+    SignInFlow::Fields f{"bob", "Sec9", "4"};
+    dialogs.answerNext(false);
+    EXPECT_FALSE(flow.EmergencyDownload(f));
+    EXPECT_EQ(transfers.downloads, 0);
+    dialogs.answerNext(true);
+    EXPECT_TRUE(flow.EmergencyDownload(f));
+    EXPECT_EQ(transfers.downloadedFor, 9);
+}
+
+}  // namespace
+}  // namespace corvane
