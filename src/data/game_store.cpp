@@ -88,7 +88,7 @@ int GameStore::getNum(F f, int a, int b) const {
 void GameStore::setNum(F f, int a, int b, int v) {
     const FieldDesc& d = Field(f);
     if (!IdsOk(d, f, a, b) || d.kind == Kind::Text || d.kind == Kind::Date) return;
-    if (f == F::AllianceOrder && v > kMaxPower) return;
+    if (f == F::AllianceOrder && (v < 0 || v > kMaxPower)) return;  // a power number or 0, nothing else
     if (d.kind == Kind::Digit) {
         if (v < 0) return;
         if (d.limit >= 0 && v > d.limit) {
@@ -116,7 +116,21 @@ void GameStore::setNum(F f, int a, int b, int v) {
     const int stored = d.kind == Kind::Byte ? (v & 0xFF) : static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF));
     SetTable(t_, d, a, b, stored);
     if (d.kind == Kind::Byte) refreshSiblingTables(f, a, b, stored);
+    setGameValue(f, a, b, stored);
     writeField(d, a, b, bytes);
+}
+
+// Values the loader keeps in memory outside the descriptor tables: both halves of the
+// alliance table and the game values read at each load.
+void GameStore::setGameValue(F f, int a, int b, int stored) {
+    if (f == F::AlliancePair) {
+        t_.AllianceTable.set(a, b, stored);
+        t_.AllianceTable.set(b, a, stored);
+    } else if (f == F::TurnNumber) {
+        t_.TurnNumber = stored;
+    } else if (f == F::ScenarioCode) {
+        t_.ScenarioCode = stored;
+    }
 }
 
 void GameStore::refreshSiblingTables(F f, int a, int b, int byteValue) {
@@ -162,6 +176,7 @@ void GameStore::setDate(F f, int a, int b, double v) {
     if (!IdsOk(d, f, a, b) || d.kind != Kind::Date) return;
     Bytes bytes;
     fileio::PutF64(bytes, 1, v);
+    if (f == F::TempLastSubmissionTime) t_.LastSubmissionTime = v;
     writeField(d, a, b, bytes.data());
 }
 
@@ -173,9 +188,7 @@ int GameStore::GetAllianceRelation(int a, int b) const {
 
 void GameStore::SetAllianceRelation(int a, int b, int v) {
     if (a == b || a < 1 || b < 1 || a > kMaxPower || b > kMaxPower) return;
-    t_.AllianceTable.set(a, b, v & 0xFF);
-    t_.AllianceTable.set(b, a, v & 0xFF);
-    SetAlliancePair(std::min(a, b), std::max(a, b), v);
+    SetAlliancePair(std::min(a, b), std::max(a, b), v);  // sets both halves of the table too
 }
 
 namespace {

@@ -58,6 +58,7 @@ public:
 private:
     bool writeField(const FieldDesc& d, int a, int b, const unsigned char* bytes);
     void refreshSiblingTables(F f, int a, int b, int byteValue);
+    void setGameValue(F f, int a, int b, int stored);
 
     std::filesystem::path folder_;
     GameTables t_;
