@@ -1,0 +1,68 @@
+#include "paths/jump_path.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "data/file_io.h"
+
+namespace corvane {
+
+ChartedSystems ReadChartedSystems(const GameStore& store, int power) {
+    ChartedSystems charted;
+    fileio::Bytes visited;
+    if (power >= 1 && power <= kMaxPower) visited = fileio::ReadAll(store.filePath(FileId::Visited, power));
+    const GameTables& t = store.tables();
+    for (int n = 1; n <= kMaxSystem; ++n)
+        charted.set(n, fileio::GetU8(visited, 3L * n - 2) > 0 || t.SystemPresence(n, power) == 1);
+    return charted;
+}
+
+bool IsCharted(const GameStore& store, int system, int power) {
+    if (system < 1 || system > kMaxSystem) return false;
+    return store.GetVisitAge(power, system) > 0 || store.tables().SystemPresence(system, power) == 1;
+}
+
+// Breadth first, level by level. Systems are discovered in the order of their first shortest
+// path in jump point order: the queue of a level is in that order, and each system's parent is
+// the first queued system that lists it, through its lowest jump point. So the first time `to`
+// is reached gives both the length and the path the depth-first enumeration would find first.
+int JumpPathLength(const GameTables& t, const ChartedSystems& charted, int from, int to, JumpPathTable& path) {
+    path.fill(0);
+    if (to == from || !charted[to]) return 0;
+
+    std::array<int16_t, kMaxSystem + 1> parent;
+    std::memset(parent.data(), 0xFF, sizeof(parent));  // -1: not reached
+    std::array<int, kMaxSystem + 1> queue;
+    int head = 0, tail = 0;
+    queue[tail++] = from;
+    // `from` itself is never entered again; it may lie outside 1-400, so it is kept apart.
+    const bool fromInRange = from >= 1 && from <= kMaxSystem;
+    if (fromInRange) parent[static_cast<size_t>(from)] = 0;
+
+    for (int depth = 1; depth <= kMaxJumps && head < tail; ++depth) {
+        const int levelEnd = tail;
+        for (; head < levelEnd; ++head) {
+            const int u = queue[static_cast<size_t>(head)];
+            for (int k = 1; k <= 6; ++k) {
+                const int v = t.SystemJumps(u, k);
+                if (v < 1 || v > kMaxSystem || v == from || !charted[v]) continue;
+                if (parent[static_cast<size_t>(v)] != -1) continue;
+                parent[static_cast<size_t>(v)] = static_cast<int16_t>(head);  // queue position of u
+                if (v == to) {
+                    int at = v;
+                    int qpos = head;
+                    for (int level = depth; level >= 1; --level) {
+                        path[static_cast<size_t>(level)] = at;
+                        at = queue[static_cast<size_t>(qpos)];
+                        if (level > 1) qpos = parent[static_cast<size_t>(at)];
+                    }
+                    return depth;
+                }
+                queue[static_cast<size_t>(tail++)] = v;
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace corvane
