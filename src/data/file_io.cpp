@@ -26,6 +26,8 @@ bool WriteAt(const fs::path& file, long pos, const unsigned char* data, size_t n
     if (pos < 1) return false;
     std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
     if (!f) {
+        // Only a missing file is created; one that exists but cannot be opened is left whole.
+        if (Exists(file)) return false;
         std::ofstream create(file, std::ios::binary);  // no folder, no file: the write fails
         if (!create) return false;
         create.close();

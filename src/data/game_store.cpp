@@ -207,6 +207,7 @@ void GameStore::AppendEventLine(int p, const std::string& text, int flag) {
 }
 
 void GameStore::AppendWorldEvent(int w, const std::string& text) {
+    if (w < 1 || w > kMaxWorld) return;  // no such world: nobody to tell
     const int owner = t_.WorldOwner[w];
     AppendEventLine(owner, text, 1);
     for (int g = 1; g <= 6; ++g) {
@@ -218,11 +219,15 @@ void GameStore::AppendWorldEvent(int w, const std::string& text) {
 namespace {
 constexpr int kPlayerEntries = 650;
 long EntryPos(int i) { return 50L * i; }
+// Keys are compared as they are stored: cut to 12 characters, trailing blanks removed, so that
+// a longer key finds the entry it was stored in.
+std::string StoredKey(const std::string& key) { return TrimRight(FixedText(key, 12)); }
 }  // namespace
 
 std::string PlayerTableLookup(const fs::path& dataRoot, const std::string& key) {
     const Bytes all = fileio::ReadAll(dataRoot / "PlyrEmal.DAT");
-    const std::string want = TrimRight(key);
+    const std::string want = StoredKey(key);
+    if (want.empty()) return "";  // a blank key marks a free entry
     for (int i = 1; i <= kPlayerEntries; ++i) {
         std::string k, v;
         for (int c = 0; c < 12; ++c) k += static_cast<char>(fileio::GetU8(all, EntryPos(i) + c));
@@ -236,7 +241,8 @@ std::string PlayerTableLookup(const fs::path& dataRoot, const std::string& key) 
 bool PlayerTableStore(const fs::path& dataRoot, const std::string& key, const std::string& value) {
     const fs::path file = dataRoot / "PlyrEmal.DAT";
     const Bytes all = fileio::ReadAll(file);
-    const std::string want = TrimRight(key);
+    const std::string want = StoredKey(key);
+    if (want.empty()) return false;  // a blank key marks a free entry
     auto keyAt = [&](int i) {
         std::string k;
         for (int c = 0; c < 12; ++c) k += static_cast<char>(fileio::GetU8(all, EntryPos(i) + c));
