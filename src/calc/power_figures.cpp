@@ -1,0 +1,112 @@
+#include "calc/power_figures.h"
+
+#include <cstdio>
+
+#include "calc/unit_figures.h"
+
+namespace corvane {
+
+namespace {
+bool IsPower(int p) { return p >= 1 && p <= kMaxPower; }
+}  // namespace
+
+int PowerWorldCount(const Game& g, int p) {
+    return IsPower(p) ? static_cast<int>(g.index.WorldsOf(p).size()) : 0;
+}
+
+int PowerShipCount(const Game& g, int p) {
+    return IsPower(p) ? static_cast<int>(g.index.ShipsOf(p).size()) : 0;
+}
+
+int PowerInterstellarShips(const Game& g, int p) {
+    if (!IsPower(p)) return 0;
+    int n = 0;
+    for (int s : g.index.ShipsOf(p)) {
+        const int type = g.t.ShipType[s];
+        n += type == 2 || type == 4 || type == 5 || type == 6 || type == 7;
+    }
+    return n;
+}
+
+int PowerArmyCount(const Game& g, int p) {
+    return IsPower(p) ? static_cast<int>(g.index.ArmiesOf(p).size()) : 0;
+}
+
+int PowerPopulation(const Game& g, int p) {
+    if (!IsPower(p)) return 0;
+    int sum = 0;
+    for (int w : g.index.WorldsOf(p)) sum += TotalPopulation(g.t, w);
+    return sum;
+}
+
+int PowerIndustry(const Game& g, int p) {
+    if (!IsPower(p)) return 0;
+    int sum = 0;
+    for (int w : g.index.WorldsOf(p)) sum += g.t.WorldIndustry[w];
+    return sum;
+}
+
+int PowerTechTotal(const GameStore& store, int p) {
+    if (!IsPower(p)) return 0;
+    return store.GetPowerInterplanetary(p) + store.GetPowerInterstellar(p) + store.GetPowerForceField(p) +
+           store.GetPowerXenoTech(p) + store.GetPowerDamageControl(p) + store.GetPowerECM(p) + store.GetPowerECCM(p) +
+           store.GetPowerTerraforming(p) + store.GetPowerSurfaceWarfare(p) + store.GetPowerAssimilation(p) +
+           store.GetPowerScanner(p);
+}
+
+int ResearchCostForTotal(int techTotal) {
+    switch (techTotal) {
+        case 0: return 16;
+        case 1: return 28;
+        case 2: return 44;
+        case 3: return 72;
+        case 4: return 128;
+        default: return techTotal < 0 ? 16 : 8 * techTotal * techTotal;
+    }
+}
+
+int ResearchCost(const GameStore& store, int p) { return ResearchCostForTotal(PowerTechTotal(store, p)); }
+
+int PowerMaintenance(const Game& g, int p) {
+    if (!IsPower(p)) return 0;
+    int eighths = 0;
+    for (int s : g.index.ShipsOf(p)) {
+        switch (g.t.ShipType[s]) {
+            case 1: eighths += 1; break;
+            case 2: eighths += 2; break;
+            case 3: case 6: eighths += 4; break;
+            case 4: case 7: eighths += 8; break;
+            case 5: eighths += 16; break;
+            default: break;
+        }
+    }
+    int sixteenths = 0;
+    for (int a : g.index.ArmiesOf(p)) sixteenths += g.t.ArmyType[a] == 1 ? 1 : 2;
+    return sixteenths / 16 + eighths / 8;
+}
+
+int PowerLifeSupport(const Game& g, int p) {
+    if (!IsPower(p)) return 0;
+    int sum = 0;
+    for (int w : g.index.WorldsOf(p)) sum += LifeSupportCost(g.t, w);
+    return sum;
+}
+
+bool CalendarDate::valid() const {
+    if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+CalendarDate DeadlineDateText(const GameStore& store) {
+    return {store.GetDeadlineYear(), store.GetDeadlineMonth(), store.GetDeadlineDay()};
+}
+
+std::string DeadlineTimeText(const GameStore& store) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d Zulu", store.GetDeadlineHour(), store.GetDeadlineMinute());
+    return buf;
+}
+
+}  // namespace corvane

@@ -1,0 +1,62 @@
+#pragma once
+// World, ship and army figures and the location look-ups every view uses. All are reads; unit
+// numbers, places and codes outside their ranges find nothing and give 0 (or false, or "").
+#include <string>
+
+#include "calc/unit_index.h"
+
+namespace corvane {
+
+// ---- locations
+// The slot entry for places 1-6 (a world above 0, 0 empty, -1 deep in the system); 0 otherwise.
+int WorldInSlot(const GameTables& t, int system, int place);
+// The jump point entry for places 7-12 (a system above 0, 0 unexplored, -1 deep); 0 otherwise.
+int JumpDestination(const GameTables& t, int system, int place);
+int SystemOfWorld(const Game& g, int world);  // first system 1-400 holding the world; 0 if none
+int SlotOfWorld(const Game& g, int world);    // its first slot there; 0 if none
+int CarrierOfArmy(const Game& g, int army);   // lowest ship carrying the army corps; 0 if none
+
+// ---- population and economy
+int PopulationOfPower(const GameTables& t, int world, int power);
+int TotalPopulation(const GameTables& t, int world);
+int WorkerCount(const GameTables& t, int world);
+int ResourcesMined(int potential, int workers);
+int MiningWorkers(const GameTables& t, int world);  // workers not at the factories
+std::string MiningText(const GameTables& t, int world);
+
+struct Forecast {
+    int points = 0;
+    std::string text;
+};
+Forecast ProductionForecast(const GameTables& t, int world);
+
+int LifeSupportCost(const GameTables& t, int world);
+// The world view's life support line: only on worlds of the current power that are hostile or
+// barren; "" elsewhere.
+std::string LifeSupportText(const Game& g, int world);
+int PopulationRoom(const GameTables& t, int world);  // 1000, 4000, 16000, 32000; 0 for an unknown size
+std::string PopulationRoomText(const GameTables& t, int world);
+int RadiationGrade(const GameTables& t, int world);  // 0 none, 1 sick, 2 poisoned, 3 deadly
+int IdleFactoryShips(const Game& g, int power, int world);
+int PublicWorksVictoryPoints(int population, int spending);
+int DamageCapacity(int shipType);
+
+// ---- control
+int ArmyControlPoints(const GameStore& store, int army);
+int LandingPartyPoints(const Game& g, int world, int power);
+struct ControlTotals {
+    int own = 0, allied = 0, enemy = 0, total = 0;
+    bool operator==(const ControlTotals&) const = default;
+};
+ControlTotals WorldControlTotals(const Game& g, int world);  // as seen by the current power
+
+// ---- visibility
+bool HasPresence(const Game& g, int power, int system, int place);
+int ScanLevel(int scanner, int ecm, int eccm);
+int SystemScanLevel(const Game& g, int ship, int power);
+int LocalScanLevel(const Game& g, int ship, int power);
+
+// ---- text
+std::string ReputationText(const GameStore& store, int power);
+
+}  // namespace corvane
