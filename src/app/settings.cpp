@@ -6,8 +6,12 @@ namespace corvane {
 namespace fs = std::filesystem;
 
 fs::path Settings::DefaultDataRoot() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return fs::path(x) / "corvane" / "Data";
-    if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "share" / "corvane" / "Data";
+    return DefaultDataRoot([](const char* n) -> const char* { return std::getenv(n); });
+}
+
+fs::path Settings::DefaultDataRoot(const EnvLookup& env) {
+    if (const char* x = env("XDG_DATA_HOME"); x && *x) return fs::path(x) / "corvane" / "Data";
+    if (const char* h = env("HOME"); h && *h) return fs::path(h) / ".local" / "share" / "corvane" / "Data";
     return fs::path("corvane-data");
 }
 
@@ -61,7 +65,7 @@ std::string Apply(Settings& s, const std::string& key, const std::string& v) {
     else if (key == "--fetch-timeout-ms") { if (!ParseInt(v, 1, 600000, s.fetchTimeoutMs)) return bad(); }
     else if (key == "--send-timeout-ms") { if (!ParseInt(v, 1, 600000, s.sendTimeoutMs)) return bad(); }
     else if (key == "--updater") s.updater = v;
-    if ((key == "--host" || key == "--account") && v.empty()) return bad();
+    if ((key == "--host" || key == "--account" || key == "--data-root") && v.empty()) return bad();
     return "";
 }
 
@@ -69,11 +73,14 @@ std::string Apply(Settings& s, const std::string& key, const std::string& v) {
 
 SettingsParse ParseSettings(const std::vector<std::string>& args, EnvLookup env) {
     SettingsParse r;
-    r.settings.dataRoot = Settings::DefaultDataRoot();
+    r.settings.dataRoot = Settings::DefaultDataRoot(env);
+    // An option overrides its variable, so a bad variable only counts when no option replaces it.
+    std::vector<std::pair<std::string, std::string>> envErrors;  // key, message
     for (const Option& o : kOptions) {
         if (const char* v = env(o.env)) {
-            const std::string err = Apply(r.settings, o.flag ? o.flag : o.env, v);
-            if (!err.empty() && r.error.empty()) r.error = err + " (" + o.env + ")";
+            const std::string key = o.flag ? o.flag : o.env;
+            const std::string err = Apply(r.settings, key, v);
+            if (!err.empty()) envErrors.push_back({key, err + " (" + o.env + ")"});
         }
     }
     for (size_t i = 0; i < args.size(); ++i) {
@@ -96,7 +103,9 @@ SettingsParse ParseSettings(const std::vector<std::string>& args, EnvLookup env)
         }
         const std::string err = Apply(r.settings, match->flag, value);
         if (!err.empty() && r.error.empty()) r.error = err;
+        std::erase_if(envErrors, [&](const auto& e) { return e.first == match->flag; });
     }
+    if (r.error.empty() && !envErrors.empty()) r.error = envErrors.front().second;
     return r;
 }
 

@@ -8,6 +8,9 @@
 
 namespace corvane {
 
+// getenv is passed in so tests can give their own environment.
+using EnvLookup = std::function<const char*(const char*)>;
+
 struct Settings {
     std::filesystem::path dataRoot;    // $XDG_DATA_HOME/corvane/Data (or ~/.local/share/...)
     std::string host = "127.0.0.1";
@@ -22,6 +25,7 @@ struct Settings {
     std::filesystem::path updater;     // script that installs a downloaded client update
 
     static std::filesystem::path DefaultDataRoot();
+    static std::filesystem::path DefaultDataRoot(const EnvLookup& env);  // from XDG_DATA_HOME or HOME
 };
 
 struct SettingsParse {
@@ -31,8 +35,6 @@ struct SettingsParse {
     bool help = false;
 };
 
-// getenv is passed in so tests can give their own environment.
-using EnvLookup = std::function<const char*(const char*)>;
 SettingsParse ParseSettings(const std::vector<std::string>& args, EnvLookup env);
 std::string SettingsHelp();
 

@@ -76,7 +76,9 @@ char RandomFillerLetter() {
 
 bool IsPlayerPower(const GameStore& store, int p) {
     if (p == 0) return false;
-    return !TrimRight(DecodeUserName(store.GetStoredUserName(p))).empty();
+    // Zero bytes are a slot that was never written: no name anyone could sign in with.
+    const std::string name = DecodeUserName(store.GetStoredUserName(p));
+    return name.find_first_not_of(std::string(" \0", 2)) != std::string::npos;
 }
 
 }  // namespace corvane
