@@ -1,0 +1,424 @@
+#include "app/cli_commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "data/file_io.h"
+#include "data/loader.h"
+#include "data/text.h"
+#include "orders/order_file.h"
+#include "paths/jump_path.h"
+#include "signin/signin.h"
+
+namespace corvane::cli {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPasswordEnv = "CORVANE_PASSWORD";
+constexpr const char* kRetryDownloadTitle = "Retry Download?";
+constexpr const char* kRetryDownloadText =
+    "An error occured while attempting to download the game data files.  Select 'OK' to attempt another download, "
+    "or 'Cancel' to exit the game and try again later:";
+constexpr const char* kFailedConnectionTitle = "Failed Connection";
+constexpr const char* kFailedConnectionText =
+    "An error occured while attempting to download the game data files.  Please exit the game and try again later:";
+
+void Wipe(std::string& secret) {
+    volatile char* p = secret.data();
+    for (size_t i = 0; i < secret.size(); ++i) p[i] = 0;
+    secret.clear();
+}
+
+bool ParseCount(const std::string& s, int lo, int hi, int& out) {
+    if (s.empty() || s.size() > 6 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int v = std::stoi(s);
+    if (v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+std::string TwoDigits(int v) { return (v < 10 && v >= 0 ? "0" : "") + std::to_string(v); }
+
+struct Options {
+    std::string command;
+    std::vector<std::string> operands;
+    int game = 0;
+    std::string gameText;
+    std::string user;
+    bool haveUser = false;
+    bool yes = false;
+    int retries = 3;
+    bool force = false;
+    bool verbose = false;
+};
+
+// Command options after the settings were taken out; "" when they are usable.
+std::string ParseOptions(const std::vector<std::string>& rest, Options& o) {
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const std::string& a = rest[i];
+        auto value = [&](const std::string& flag, std::string& out) -> std::string {
+            if (a == flag) {
+                if (i + 1 >= rest.size()) return "missing value for " + flag;
+                out = rest[++i];
+                return "";
+            }
+            out = a.substr(flag.size() + 1);
+            return "";
+        };
+        auto is = [&](const std::string& flag) { return a == flag || a.rfind(flag + "=", 0) == 0; };
+        std::string v;
+        if (is("--password") || is("-p")) {
+            return "the password is never taken from the command line: set " + std::string(kPasswordEnv) +
+                   " or type it when asked";
+        } else if (is("--game")) {
+            if (auto e = value("--game", v); !e.empty()) return e;
+            o.gameText = v;
+            o.game = ParseGameCode(v);
+            if (o.game == 0) return "invalid game code " + v + " (1-32000)";
+        } else if (is("--user")) {
+            if (auto e = value("--user", v); !e.empty()) return e;
+            o.user = v;
+            o.haveUser = true;
+        } else if (is("--retries")) {
+            if (auto e = value("--retries", v); !e.empty()) return e;
+            if (!ParseCount(v, 0, 100, o.retries)) return "invalid value for --retries (0-100)";
+        } else if (a == "--yes" || a == "-y") {
+            o.yes = true;
+        } else if (a == "--force") {
+            o.force = true;
+        } else if (a == "--verbose" || a == "-v") {
+            o.verbose = true;
+        } else if (a.size() > 1 && a[0] == '-' && !(a.size() > 1 && std::isdigit(static_cast<unsigned char>(a[1])))) {
+            return "unknown option " + a;
+        } else if (o.command.empty()) {
+            o.command = a;
+        } else {
+            o.operands.push_back(a);
+        }
+    }
+    if (o.command.empty()) return "no command given";
+    static const char* const kCommands[] = {"status", "download", "submit", "path"};
+    if (std::find_if(std::begin(kCommands), std::end(kCommands), [&](const char* c) { return o.command == c; }) ==
+        std::end(kCommands))
+        return "unknown command " + o.command;
+    if (o.game == 0) return "--game is required";
+    if (!o.haveUser || TrimRight(o.user).empty()) return "--user is required";
+    if (o.force && o.command != "download") return "--force belongs to download";
+    if (o.command == "path" && o.operands.size() != 2) return "path takes two systems: FROM TO";
+    if (o.command != "path" && !o.operands.empty()) return "unexpected argument " + o.operands.front();
+    return "";
+}
+
+class CliProgram : public Program {
+public:
+    [[noreturn]] void exitNow(int code) override { std::exit(code); }
+    bool startDetached(const std::string&, const std::string&) override { return false; }
+};
+
+class Command {
+public:
+    Command(const Environment& e, const Settings& settings, const Options& o, const std::string& password)
+        : e_(e), settings_(settings), o_(o), password_(password),
+          dialogs_(e.err, o.yes, o.retries), log_(e.err, o.verbose) {
+        s_.DataRoot = settings.dataRoot;
+        s_.GameNumber = o.game;
+        s_.store.setFolder(settings.dataRoot / GameFolderName(o.game));
+        user_ = Utf8ToCp1252(o.user);
+    }
+    ~Command() { Wipe(password_); }
+
+    int run() {
+        if (o_.command == "status") return status();
+        if (o_.command == "download") return download();
+        if (o_.command == "submit") return submit();
+        return path();
+    }
+
+private:
+    void say(const std::string& line) { e_.err("corvane-cli: " + line + "\n"); }
+    void put(const std::string& line) { e_.out(Cp1252ToUtf8(line) + "\n"); }
+    GameTables& t() { return s_.store.tables(); }
+
+    Transfers& transfers() {
+        if (!transfers_) transfers_ = e_.makeTransfers(s_, settings_, dialogs_, log_);
+        return *transfers_;
+    }
+
+    // Power by user name and password, both as the environment file stores them.
+    int identify(const fs::path& environ) { return IdentifyPower(environ, user_, password_); }
+
+    int signInFailed() {
+        dialogs_.inform(kSignInFailedTitle, kSignInFailedText);
+        return kExitSignIn;
+    }
+
+    // Sign-in on the data in the game folder, then the game start without windows.
+    int signIn() {
+        const fs::path environ = s_.store.filePath(FileId::Environ);
+        const int p = identify(environ);
+        if (p == 0) {
+            if (!fileio::Exists(environ))
+                say("no data for game " + std::to_string(o_.game) + " in " + s_.store.folder().string() +
+                    "; run 'corvane-cli download' first");
+            return signInFailed();
+        }
+        s_.CurrentPower = p;
+        UnitCounter(s_.store);
+        LoadGameData(s_.store, p);
+        if (OrderFileTurn(s_) != t().TurnNumber) ResetOrderFile(s_);
+        const int newest = s_.store.GetNewestClientVersion();
+        if (s_.ProgramVersion < newest)
+            say(VersionText(newest) + " of the player interface is available (this is " +
+                VersionText(s_.ProgramVersion) + ")");
+        return kExitOk;
+    }
+
+    std::string powerLine() {
+        return "power " + std::to_string(s_.CurrentPower) + " (" + TrimRight(s_.store.GetPowerName(s_.CurrentPower)) +
+               "), turn " + std::to_string(t().TurnNumber);
+    }
+
+    int status() {
+        if (int rc = signIn(); rc != kExitOk) return rc;
+        const GameStore& st = s_.store;
+        put("game: " + std::to_string(o_.game));
+        put("power: " + std::to_string(s_.CurrentPower) + " " + TrimRight(st.GetPowerName(s_.CurrentPower)));
+        put("turn: " + std::to_string(t().TurnNumber));
+        const int y = st.GetDeadlineYear(), m = st.GetDeadlineMonth(), d = st.GetDeadlineDay();
+        if (y == 0 && m == 0 && d == 0) {
+            put("deadline: none");
+        } else {
+            put("deadline: " + std::to_string(y) + "-" + TwoDigits(m) + "-" + TwoDigits(d) + " " +
+                TwoDigits(st.GetDeadlineHour()) + ":" + TwoDigits(st.GetDeadlineMinute()) + " Zulu");
+        }
+        if (t().LastSubmissionTime != 0)
+            put("submission: Orders Previously Submitted (" + FormatDate(t().LastSubmissionTime) + ")");
+        else
+            put("submission: No Orders Submitted for This Turn");
+        put(std::string("new messages: ") + (t().HasNewMessages ? "yes" : "no"));
+        return kExitOk;
+    }
+
+    int download() {
+        fileio::CreateFolderQuietly(s_.DataRoot);
+        fileio::CreateFolderQuietly(s_.store.folder());
+        const fs::path test = s_.store.path("Test.Dat");
+        const int localTurn = s_.store.GetTurnNumber();
+        Transfers& jobs = transfers();
+        if (jobs.busy()) return say("another transfer is running"), kExitLocal;
+
+        // The host's environment decides whose files are fetched and whether anything is.
+        while (!jobs.FetchHostEnvironment()) {
+            fileio::RemoveQuietly(test);
+            if (s_.TransferStatus == 100) return kExitNoConnection;
+            if (s_.TransferStatus == 0) return say("another transfer is running"), kExitLocal;
+            if (!dialogs_.okCancel(kRetryDownloadTitle, kRetryDownloadText)) return kExitTransfer;
+        }
+        const int hostTurn = fileio::GetI16(fileio::ReadAt(test, 1, 2), 1);
+        const int p = identify(test);
+        fileio::RemoveQuietly(test);
+        if (p == 0) return signInFailed();
+
+        if (!o_.force && hostTurn == localTurn && localTurn != 0) {
+            say("the data of turn " + std::to_string(localTurn) + " on this computer is current; nothing downloaded");
+        } else {
+            say(std::string(o_.force ? "emergency download" : "downloading") + " of turn " +
+                std::to_string(hostTurn) + " (this computer has turn " + std::to_string(localTurn) + ")");
+            s_.CurrentPower = p;
+            for (;;) {
+                jobs.DownloadGameData();
+                if (s_.TransferStatus == 0) break;
+                if (s_.TransferStatus == 100) {
+                    dialogs_.inform(kFailedConnectionTitle, kFailedConnectionText);
+                    return kExitNoConnection;
+                }
+                if (!dialogs_.okCancel(kRetryDownloadTitle, kRetryDownloadText)) return kExitTransfer;
+            }
+        }
+        if (int rc = signIn(); rc != kExitOk) return rc;
+        say("game " + std::to_string(o_.game) + " ready: " + powerLine());
+        return kExitOk;
+    }
+
+    int submit() {
+        if (int rc = signIn(); rc != kExitOk) return rc;
+        SubmitOptions opt;
+        opt.now = e_.now ? e_.now : std::function<double()>(LocalDateNow);
+        opt.status = &log_;
+        opt.askToExit = false;  // the command ends after the submission anyway
+        CliProgram program;
+        const SubmitResult r = SubmitOrders(s_, transfers(), dialogs_, program, opt);
+        switch (r.outcome) {
+            case SubmitOutcome::Submitted:
+                say("orders submitted: " + powerLine());
+                return kExitOk;
+            case SubmitOutcome::UploadCancelled:
+                say("orders not submitted");
+                return s_.TransferStatus == 100 ? kExitNoConnection : kExitTransfer;
+            case SubmitOutcome::NotWritten:
+                return kExitLocal;
+            case SubmitOutcome::Refused:
+                say("another transfer is running");
+                return kExitLocal;
+        }
+        return kExitLocal;
+    }
+
+    // A system by number or by name (case-insensitive, trailing blanks ignored); 0 when unknown.
+    int findSystem(const std::string& given) {
+        const std::string want = TrimRight(Utf8ToCp1252(given));
+        if (!want.empty() && want.find_first_not_of("0123456789") == std::string::npos && want.size() <= 4) {
+            const int n = std::stoi(want);
+            return n >= 1 && n <= t().SystemCount ? n : 0;
+        }
+        auto lower = [](std::string x) {
+            for (char& c : x) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return x;
+        };
+        for (int n = 1; n <= t().SystemCount; ++n)
+            if (!want.empty() && lower(TrimRight(t().SystemName[n])) == lower(want)) return n;
+        return 0;
+    }
+
+    int path() {
+        if (int rc = signIn(); rc != kExitOk) return rc;
+        const int from = findSystem(o_.operands[0]), to = findSystem(o_.operands[1]);
+        if (from == 0 || to == 0) {
+            say("unknown system " + (from == 0 ? o_.operands[0] : o_.operands[1]));
+            return kExitUsage;
+        }
+        JumpPathTable path{};
+        const int n = JumpPathLength(t(), ReadChartedSystems(s_.store, s_.CurrentPower), from, to, path);
+        auto name = [&](int sys) { return TrimRight(t().SystemName[sys]); };
+        put("Jump Path from '" + name(from) + "' System to '" + name(to) + "' System");
+        if (n == 0) {
+            put("No jump path of ten or fewer jumps could be found");
+            return kExitNoPath;
+        }
+        static const char* const kOrdinal[] = {"First", "Second", "Third", "Fourth", "Fifth",
+                                               "Sixth", "Seventh", "Eighth", "Ninth"};
+        put("Starting from the '" + name(from) + "' system:");
+        if (n == 1) {
+            put("Jump to the '" + name(path[1]) + "' system");
+            return kExitOk;
+        }
+        for (int k = 1; k < n; ++k)
+            put(std::string(kOrdinal[k - 1]) + " jump to the '" + name(path[static_cast<size_t>(k)]) + "' system");
+        put("Last jump is to the '" + name(path[static_cast<size_t>(n)]) + "' system");
+        return kExitOk;
+    }
+
+    const Environment& e_;
+    const Settings& settings_;
+    const Options& o_;
+    std::string password_;
+    std::string user_;
+    Session s_;
+    CliDialogs dialogs_;
+    CliStatusLog log_;
+    std::unique_ptr<Transfers> transfers_;
+};
+
+}  // namespace
+
+void CliDialogs::inform(const std::string& title, const std::string& text) {
+    err_("corvane-cli: " + Cp1252ToUtf8(title) + ": " + Cp1252ToUtf8(text) + "\n");
+}
+
+bool CliDialogs::answer(const std::string& title, const std::string& text, const char* yes, const char* no) {
+    const bool a = yes_ && retriesLeft_ > 0;
+    if (a) --retriesLeft_;
+    err_("corvane-cli: " + Cp1252ToUtf8(title) + " " + Cp1252ToUtf8(text) + " -> " + (a ? yes : no) + "\n");
+    return a;
+}
+
+bool CliDialogs::okCancel(const std::string& title, const std::string& text) { return answer(title, text, "OK", "Cancel"); }
+bool CliDialogs::yesNo(const std::string& title, const std::string& text) { return answer(title, text, "Yes", "No"); }
+
+void CliStatusLog::add(const std::string& line) {
+    if (verbose_) err_("corvane-cli: " + Cp1252ToUtf8(line) + "\n");
+}
+
+std::string FormatDate(double days) {
+    if (days == 0 || !std::isfinite(days) || days < -657435.0 || days > 2958466.0) return "";
+    using namespace std::chrono;
+    long whole = static_cast<long>(std::floor(days));
+    long minutes = std::lround((days - static_cast<double>(whole)) * 1440.0);
+    if (minutes >= 1440) ++whole, minutes -= 1440;
+    const year_month_day ymd{sys_days{year{1899} / December / 30} + std::chrono::days{whole}};
+    return std::to_string(static_cast<int>(ymd.year())) + "-" + TwoDigits(static_cast<int>(static_cast<unsigned>(ymd.month()))) +
+           "-" + TwoDigits(static_cast<int>(static_cast<unsigned>(ymd.day()))) + " " + TwoDigits(static_cast<int>(minutes / 60)) +
+           ":" + TwoDigits(static_cast<int>(minutes % 60));
+}
+
+std::string UsageText() {
+    return "Usage: corvane-cli COMMAND --game N --user NAME [options]\n"
+           "\n"
+           "Commands:\n"
+           "  status              power, turn, deadline and submission state of the local data\n"
+           "  download [--force]  fetch the host's turn when it is ahead of the local data (or there is\n"
+           "                      none); --force downloads whatever the turns say (emergency download)\n"
+           "  submit              pack the orders given so far and upload them\n"
+           "  path FROM TO        shortest charted jump path between two systems (numbers or names)\n"
+           "\n"
+           "Options:\n"
+           "  --game N            game code (1-32000)\n"
+           "  --user NAME         user name of the power\n"
+           "  --yes, -y           answer OK to the retry questions (at most --retries times);\n"
+           "                      without it every question is answered Cancel\n"
+           "  --retries N         retries allowed with --yes (default 3)\n"
+           "  --verbose, -v       print the communications status lines\n"
+           "  --help, -h          this text\n"
+           "\n"
+           "The password is read from the environment variable CORVANE_PASSWORD or asked for on the\n"
+           "terminal (not echoed); it is never taken from the command line. Messages go to standard\n"
+           "error; status and path print their results on standard output.\n"
+           "\n"
+           "Exit codes:\n"
+           "  0  success\n"
+           "  1  path: no jump path of ten or fewer jumps\n"
+           "  2  usage: bad command line, unknown system, or no password available\n"
+           "  3  sign-in failed: user name and password match no power (or there is no local data)\n"
+           "  4  no connection with the game host\n"
+           "  5  a file transfer failed\n"
+           "  6  local files could not be written, or another transfer was running\n"
+           "\n" +
+           SettingsHelp();
+}
+
+int Run(const std::vector<std::string>& args, const Environment& e) {
+    const SettingsParse parsed = ParseSettings(args, e.env);
+    if (parsed.help) {
+        e.out(UsageText());
+        return kExitOk;
+    }
+    auto usage = [&](const std::string& why) {
+        e.err("corvane-cli: " + why + "\n" + "Try 'corvane-cli --help'.\n");
+        return kExitUsage;
+    };
+    if (!parsed.error.empty()) return usage(parsed.error);
+    Options o;
+    if (const std::string why = ParseOptions(parsed.rest, o); !why.empty()) return usage(why);
+
+    std::string password;
+    if (const char* p = e.env(kPasswordEnv); p && *p) {
+        password = p;
+    } else if (auto typed = e.readSecret ? e.readSecret("Password: ") : std::nullopt; typed) {
+        password = *typed;
+        Wipe(*typed);
+    } else {
+        return usage("no password: set " + std::string(kPasswordEnv) + " or run on a terminal");
+    }
+    std::string stored = Utf8ToCp1252(password);
+    Wipe(password);
+    Command command(e, parsed.settings, o, stored);
+    Wipe(stored);
+    return command.run();
+}
+
+}  // namespace corvane::cli

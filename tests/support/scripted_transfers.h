@@ -1,0 +1,44 @@
+#pragma once
+// A Transfers double: each job takes its outcome from a script (0 when the script is empty),
+// runs an optional action first (to leave files as the real job would) and counts its calls.
+#include <deque>
+#include <functional>
+
+#include "data/session.h"
+#include "signin/transfers.h"
+
+namespace corvane::testing {
+
+class ScriptedTransfers : public Transfers {
+public:
+    explicit ScriptedTransfers(Session& s) : s_(s) {}
+
+    bool FetchHostEnvironment() override { return run(fetch) == 0; }
+    void DownloadGameData() override { run(download); }
+    void UploadOrders() override { run(upload); }
+    void UpdateProgram() override { run(update); }
+    bool busy() const override { return busyFlag; }
+
+    struct Job {
+        std::deque<int> statuses;      // TransferStatus of the next calls: 0, 1 or 100
+        std::function<void()> action;  // what the job does before it ends (any status)
+        int calls = 0;
+    };
+    Job fetch, download, upload, update;
+    bool busyFlag = false;
+
+private:
+    int run(Job& job) {
+        ++job.calls;
+        s_.TransferStatus = 0;
+        if (job.action) job.action();
+        if (!job.statuses.empty()) {
+            s_.TransferStatus = job.statuses.front();
+            job.statuses.pop_front();
+        }
+        return s_.TransferStatus;
+    }
+    Session& s_;
+};
+
+}  // namespace corvane::testing
