@@ -1,0 +1,63 @@
+#include "app/qt_dialogs_ui.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/game_text_ui.h"
+
+namespace corvane {
+namespace {
+
+void Fill(QMessageBox& box, const std::string& title, const std::string& text) {
+    box.setObjectName(QStringLiteral("msgBox"));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowTitle(GameText(title));
+    box.setText(GameLines(text));
+    box.setWindowModality(Qt::ApplicationModal);
+}
+
+}  // namespace
+
+QWidget* QtDialogs::parentWidget() const {
+    if (parent_) return parent_;
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : nullptr;
+}
+
+int QtDialogs::run(QMessageBox& box) {
+    // A busy pointer left by a long job must not hide that a question waits for the player.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int result = box.exec();
+    QApplication::restoreOverrideCursor();
+    return result;
+}
+
+void QtDialogs::inform(const std::string& title, const std::string& text) {
+    QMessageBox box(parentWidget());
+    Fill(box, title, text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    run(box);
+}
+
+bool QtDialogs::okCancel(const std::string& title, const std::string& text) {
+    QMessageBox box(parentWidget());
+    Fill(box, title, text);
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return run(box) == QMessageBox::Ok;
+}
+
+bool QtDialogs::yesNo(const std::string& title, const std::string& text) {
+    QMessageBox box(parentWidget());
+    Fill(box, title, text);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return run(box) == QMessageBox::Yes;
+}
+
+}  // namespace corvane
