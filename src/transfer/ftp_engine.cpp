@@ -1,0 +1,588 @@
+#include "transfer/ftp_engine.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QSaveFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <algorithm>
+#include <cctype>
+
+namespace corvane {
+
+namespace {
+
+// A host that sends this much without a line end is not speaking FTP.
+constexpr qsizetype kMaxReplyLine = 8192;
+
+bool IsCode(const std::string& line) {
+    return line.size() >= 3 && line[0] >= '1' && line[0] <= '5' && std::isdigit(static_cast<unsigned char>(line[1])) &&
+           std::isdigit(static_cast<unsigned char>(line[2]));
+}
+
+bool SafeArgument(const std::string& s) {
+    return !s.empty() && s.find_first_of("\r\n") == std::string::npos;
+}
+
+QString ToQString(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+}  // namespace
+
+std::optional<FtpReply> FtpReplyReader::feed(const std::string& line) {
+    if (open_ != 0) {
+        lines_.push_back(line);
+        // The last line of a multi-line reply repeats the code followed by a blank (or nothing).
+        if (IsCode(line) && std::stoi(line.substr(0, 3)) == open_ && (line.size() == 3 || line[3] == ' ')) {
+            FtpReply r{open_, std::move(lines_)};
+            open_ = 0;
+            lines_.clear();
+            return r;
+        }
+        return std::nullopt;
+    }
+    if (!IsCode(line)) return std::nullopt;
+    const int code = std::stoi(line.substr(0, 3));
+    if (line.size() == 3 || line[3] == ' ') return FtpReply{code, {line}};
+    if (line[3] == '-') {
+        open_ = code;
+        lines_ = {line};
+    }
+    return std::nullopt;
+}
+
+std::string PortCommand(const QHostAddress& local, quint16 port) {
+    bool ok = false;
+    const quint32 a = local.toIPv4Address(&ok);
+    if (!ok) return "";
+    return "PORT " + std::to_string(a >> 24) + "," + std::to_string((a >> 16) & 0xff) + "," +
+           std::to_string((a >> 8) & 0xff) + "," + std::to_string(a & 0xff) + "," + std::to_string(port / 256) + "," +
+           std::to_string(port % 256);
+}
+
+std::vector<qint64> SendBlockSizes(qint64 length) {
+    std::vector<qint64> blocks;
+    for (qint64 left = length; left > 0; left -= std::min(left, kSendBlockSize))
+        blocks.push_back(std::min(left, kSendBlockSize));
+    return blocks;
+}
+
+quint16 PassivePort(const std::string& text) {
+    // The six numbers follow the first digit after the code.
+    const size_t start = text.find_first_of("0123456789", 4);
+    if (text.size() < 4 || start == std::string::npos) return 0;
+    int n[6];
+    size_t pos = start;
+    for (int i = 0; i < 6; ++i) {
+        size_t end = pos;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        if (end == pos || end - pos > 3) return 0;
+        n[i] = std::stoi(text.substr(pos, end - pos));
+        if (n[i] > 255) return 0;
+        if (i < 5) {
+            if (end >= text.size() || text[end] != ',') return 0;
+            pos = end + 1;
+        }
+    }
+    const int port = n[4] * 256 + n[5];
+    return port == 0 ? 0 : static_cast<quint16>(port);
+}
+
+FtpEngine::FtpEngine(Session& session, const Settings& settings, StatusLog& log, QObject* parent)
+    : QObject(parent), session_(session), settings_(settings), log_(log) {}
+
+FtpEngine::~FtpEngine() {
+    dropData();
+    dropListener();
+    if (control_) {
+        disconnect(control_.get(), nullptr, this, nullptr);
+        control_->abort();
+    }
+}
+
+// ---- waiting ---------------------------------------------------------------------------------
+
+void FtpEngine::touch(int limitMs) {
+    activityMs_ = limitMs;
+    deadline_ = QDeadlineTimer(limitMs, Qt::PreciseTimer);
+}
+
+void FtpEngine::wake() {
+    if (loop_) loop_->quit();
+}
+
+// Turns the event loop until done() or deadline_ has passed. Handlers push deadline_ on when
+// something arrives and call wake() when the state changes.
+bool FtpEngine::waitFor(const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QEventLoop* outer = std::exchange(loop_, &loop);
+    while (!done()) {
+        const qint64 left = deadline_.remainingTime();
+        if (left == 0) break;
+        timer.start(static_cast<int>(std::min<qint64>(left, 600000)));
+        loop.exec();
+    }
+    loop_ = outer;
+    return done();
+}
+
+// ---- control connection ----------------------------------------------------------------------
+
+void FtpEngine::sendCommand(const std::string& line) {
+    if (!controlUp_ || !control_) return;
+    control_->write(QByteArray::fromStdString(line + "\r\n"));
+}
+
+void FtpEngine::onControlReadable() {
+    if (!control_) return;
+    controlBuffer_.append(control_->readAll());
+    bool changed = false;
+    qsizetype nl;
+    while ((nl = controlBuffer_.indexOf('\n')) >= 0) {
+        QByteArray raw = controlBuffer_.left(nl);
+        controlBuffer_.remove(0, nl + 1);
+        if (raw.endsWith('\r')) raw.chop(1);
+        std::optional<FtpReply> r = reader_.feed(raw.toStdString());
+        if (!r) continue;
+        changed = true;
+        if (r->code == 221 || r->code == 421) {
+            log_.add(r->code == 221 ? "221: Closing control or logging out"
+                                    : "421: Service not available - closing connection");
+            replies_.push_back(std::move(*r));
+            closeControl();
+            break;
+        }
+        replies_.push_back(std::move(*r));
+    }
+    if (controlBuffer_.size() > kMaxReplyLine) {
+        lastError_ = "the game host sent an overlong reply line";
+        closeControl();
+        changed = true;
+    }
+    if (changed) {
+        if (activityMs_ > 0) touch(activityMs_);
+        wake();
+    }
+}
+
+void FtpEngine::onControlGone() {
+    controlUp_ = false;
+    wake();
+}
+
+void FtpEngine::closeControl() {
+    controlUp_ = false;
+    if (control_) control_->abort();
+    if (listener_) listener_->close();
+    wake();
+}
+
+// Waits for the next whole reply. A reply that does not come leaves the conversation out of
+// step, so the connection is closed then.
+std::optional<FtpReply> FtpEngine::awaitReply(int limitMs) {
+    touch(limitMs);
+    activityMs_ = 0;  // a reply is one event; nothing pushes this limit on
+    waitFor([&] { return !replies_.empty() || !controlUp_; });
+    if (replies_.empty()) {
+        if (controlUp_) {
+            lastError_ = "the game host did not answer in time";
+            closeControl();
+        } else if (lastError_.empty()) {
+            lastError_ = "the game host closed the connection";
+        }
+        return std::nullopt;
+    }
+    FtpReply r = std::move(replies_.front());
+    replies_.pop_front();
+    return r;
+}
+
+bool FtpEngine::FtpConnect(const std::string& folder) {
+    log_.clear();
+    log_.show();
+    lastError_.clear();
+    loggedIn_ = false;
+    folderOk_ = false;
+    binary_ = false;
+    replies_.clear();
+    controlBuffer_.clear();
+    reader_ = FtpReplyReader();
+    if (control_) {
+        disconnect(control_.get(), nullptr, this, nullptr);
+        control_->abort();
+    }
+
+    control_ = std::make_unique<QTcpSocket>();
+    control_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(control_.get(), &QTcpSocket::readyRead, this, &FtpEngine::onControlReadable);
+    connect(control_.get(), &QTcpSocket::disconnected, this, &FtpEngine::onControlGone);
+    connect(control_.get(), &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
+        if (lastError_.empty() && !loggedIn_) lastError_ = "cannot reach the game host";
+        onControlGone();
+    });
+    connect(control_.get(), &QTcpSocket::connected, this, [this] {
+        hostAddress_ = control_->peerAddress();
+        wake();
+    });
+    controlUp_ = true;
+    control_->connectToHost(QString::fromStdString(settings_.host), static_cast<quint16>(settings_.port),
+                            QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
+
+    // The whole login shares one time limit; a refusal ends it at once.
+    touch(settings_.loginTimeoutMs);
+    activityMs_ = 0;
+    auto next = [&]() -> std::optional<FtpReply> {
+        waitFor([&] { return !replies_.empty() || !controlUp_; });
+        if (replies_.empty()) return std::nullopt;
+        FtpReply r = std::move(replies_.front());
+        replies_.pop_front();
+        return r;
+    };
+    auto refuse = [&](const std::string& why) {
+        if (lastError_.empty()) lastError_ = why;
+        closeControl();
+        return false;
+    };
+
+    std::optional<FtpReply> r = next();
+    while (r && r->code == 120) r = next();  // "ready in a moment"
+    if (!r) return refuse("no greeting from the game host");
+    if (r->code != 220) return refuse("the game host refused the connection (" + std::to_string(r->code) + ")");
+    log_.add("Logging on to Website");
+    sendCommand("USER " + settings_.account);
+    r = next();
+    if (r && r->code == 331) {
+        log_.add("Sending password");
+        sendCommand("PASS " + settings_.password);
+        r = next();
+    }
+    if (!r) return refuse("the game host did not complete the login in time");
+    if (r->code != 230 && r->code != 202) return refuse("login refused (" + std::to_string(r->code) + ")");
+    loggedIn_ = true;
+    log_.add("Connected to Website");
+
+    if (!SafeArgument(folder)) {
+        lastError_ = "invalid folder name";
+        return true;
+    }
+    sendCommand("CWD /Corvane/" + folder);
+    r = awaitReply(settings_.replyTimeoutMs);
+    if (r && r->code >= 200 && r->code < 300) {
+        folderOk_ = true;
+    } else if (r) {
+        lastError_ = "the game host has no folder /Corvane/" + folder + " (" + std::to_string(r->code) + ")";
+        log_.add("Folder not available: " + folder);
+    }
+    return true;
+}
+
+void FtpEngine::Quit() {
+    if (control_ && controlUp_) {
+        sendCommand("QUIT");
+        control_->flush();
+    }
+    dropData();
+    dropListener();
+    if (control_) {
+        disconnect(control_.get(), nullptr, this, nullptr);
+        control_->abort();
+        control_.reset();
+    }
+    controlUp_ = false;
+}
+
+// ---- data connection -------------------------------------------------------------------------
+
+void FtpEngine::watchData(QTcpSocket* s) {
+    connect(s, &QTcpSocket::readyRead, this, &FtpEngine::onDataReadable);
+    connect(s, &QTcpSocket::disconnected, this, &FtpEngine::onDataGone);
+    connect(s, &QTcpSocket::bytesWritten, this, [this](qint64) {
+        if (activityMs_ > 0) touch(activityMs_);
+        if (data_ && data_->bytesToWrite() == 0) wake();
+    });
+    connect(s, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+        // The host closing the connection is the normal end of a fetch, reported by disconnected.
+        if (e == QAbstractSocket::RemoteHostClosedError) return;
+        dataFailed_ = true;
+        wake();
+    });
+}
+
+void FtpEngine::onNewDataConnection() {
+    if (!listener_) return;
+    while (QTcpSocket* s = listener_->nextPendingConnection()) {
+        const bool fromHost = s->peerAddress().isEqual(hostAddress_, QHostAddress::ConvertV4MappedToIPv4);
+        if (!fromHost || data_) {
+            // Only the game host may deliver the file; anyone else is turned away and we wait on.
+            log_.add("Refused a data connection from " + s->peerAddress().toString().toStdString());
+            s->abort();
+            continue;
+        }
+        s->setParent(nullptr);
+        data_.reset(s);
+        watchData(s);
+        dataConnected_ = true;
+        listener_->close();
+        if (activityMs_ > 0) touch(activityMs_);
+        if (s->bytesAvailable() > 0) onDataReadable();
+        wake();
+    }
+}
+
+void FtpEngine::onDataReadable() {
+    if (!data_) return;
+    const QByteArray bytes = data_->readAll();
+    if (bytes.isEmpty()) return;
+    if (activityMs_ > 0) touch(activityMs_);
+    if (!sink_) return;
+    if (sink_->write(bytes) != bytes.size()) {
+        sinkFailed_ = true;
+        wake();
+    }
+}
+
+void FtpEngine::onDataGone() {
+    onDataReadable();
+    dataClosed_ = true;
+    wake();
+}
+
+void FtpEngine::dropData() {
+    if (!data_) return;
+    disconnect(data_.get(), nullptr, this, nullptr);
+    data_->abort();
+    data_.reset();
+}
+
+void FtpEngine::dropListener() {
+    if (!listener_) return;
+    disconnect(listener_.get(), nullptr, this, nullptr);
+    listener_->close();
+    listener_.reset();  // also ends refused connections still parented to it
+}
+
+bool FtpEngine::ensureBinary() {
+    if (binary_) return true;
+    sendCommand("TYPE I");
+    const std::optional<FtpReply> r = awaitReply(settings_.replyTimeoutMs);
+    if (!r) return false;
+    if (r->code < 200 || r->code >= 300) {
+        lastError_ = "TYPE I refused (" + std::to_string(r->code) + ")";
+        return false;
+    }
+    binary_ = true;
+    return true;
+}
+
+bool FtpEngine::openDataChannel() {
+    if (!settings_.passive) {
+        const QHostAddress local = control_->localAddress();
+        listener_ = std::make_unique<QTcpServer>();
+        connect(listener_.get(), &QTcpServer::newConnection, this, &FtpEngine::onNewDataConnection);
+        if (!listener_->listen(local, 0)) {
+            lastError_ = "cannot listen for the data connection";
+            return false;
+        }
+        const std::string port = PortCommand(local, listener_->serverPort());
+        if (port.empty()) {
+            lastError_ = "the control connection is not IPv4";
+            return false;
+        }
+        sendCommand(port);
+        const std::optional<FtpReply> r = awaitReply(settings_.replyTimeoutMs);
+        if (!r) return false;
+        if (r->code < 200 || r->code >= 300) {
+            lastError_ = "PORT refused (" + std::to_string(r->code) + ")";
+            return false;
+        }
+        return true;
+    }
+    sendCommand("PASV");
+    const std::optional<FtpReply> r = awaitReply(settings_.replyTimeoutMs);
+    if (!r) return false;
+    const quint16 port = r->code == 227 ? PassivePort(r->lines.back()) : 0;
+    if (port == 0) {
+        lastError_ = "PASV refused (" + std::to_string(r->code) + ")";
+        return false;
+    }
+    // The address in the reply is ignored: the data connection goes to the host we logged in to.
+    auto s = std::make_unique<QTcpSocket>();
+    watchData(s.get());
+    connect(s.get(), &QTcpSocket::connected, this, [this] {
+        dataConnected_ = true;
+        wake();
+    });
+    data_ = std::move(s);
+    data_->connectToHost(hostAddress_, port);
+    touch(settings_.replyTimeoutMs);
+    activityMs_ = 0;
+    waitFor([&] { return dataConnected_ || dataFailed_ || dataClosed_ || !controlUp_; });
+    if (!dataConnected_) {
+        lastError_ = "cannot open the passive data connection";
+        return false;
+    }
+    return true;
+}
+
+// ---- transfers -------------------------------------------------------------------------------
+
+bool FtpEngine::usable(const std::string& what) {
+    if (!controlUp_ || !loggedIn_) return fail(what + ": not connected");
+    if (!folderOk_) return fail(what + ": " + (lastError_.empty() ? "no host folder" : lastError_));
+    return true;
+}
+
+bool FtpEngine::fail(const std::string& why) {
+    lastError_ = why;
+    session_.TransferStatus = 1;
+    return false;
+}
+
+int FtpEngine::takeFinal() {
+    while (finalCode_ == 0 && !replies_.empty()) {
+        const int code = replies_.front().code;
+        replies_.pop_front();
+        if (code >= 200) finalCode_ = code;  // 1xx: the host is about to transfer
+    }
+    return finalCode_;
+}
+
+// After a failed transfer the host may still owe its final reply; collect it so that the next
+// command's reply is not mistaken for it, or close the connection when it does not come.
+void FtpEngine::finishAfterFailure() {
+    dropData();
+    dropListener();
+    sink_ = nullptr;
+    if (!commandSent_ || !controlUp_ || takeFinal() != 0) return;
+    if (timedOut_) {
+        closeControl();
+        return;
+    }
+    touch(settings_.replyTimeoutMs);
+    activityMs_ = 0;
+    waitFor([&] { return takeFinal() != 0 || !controlUp_; });
+    if (finalCode_ == 0) closeControl();
+}
+
+bool FtpEngine::transfer(Dir dir, const std::string& remote, QIODevice& file, qint64 length) {
+    dataConnected_ = dataClosed_ = dataFailed_ = sinkFailed_ = commandSent_ = timedOut_ = false;
+    finalCode_ = 0;
+    sink_ = nullptr;
+    const std::string what = (dir == Dir::Get ? "fetch " : "send ") + remote;
+    if (!SafeArgument(remote)) return fail(what + ": invalid file name");
+    if (!usable(what)) return false;
+    const bool ok = ensureBinary() && openDataChannel() &&
+                    (dir == Dir::Get ? runGet(remote, file) : runPut(remote, file, length));
+    if (!ok) {
+        log_.add("Transfer failed: " + remote);
+        const std::string why = lastError_;
+        finishAfterFailure();
+        return fail(what + ": " + why);
+    }
+    dropData();
+    dropListener();
+    sink_ = nullptr;
+    activityMs_ = 0;
+    return true;
+}
+
+bool FtpEngine::runGet(const std::string& remote, QIODevice& file) {
+    sink_ = &file;
+    sendCommand("RETR " + remote);
+    commandSent_ = true;
+    // The limit counts from the last sign of life, so a long file on a slow line still arrives.
+    touch(settings_.fetchTimeoutMs);
+    waitFor([&] {
+        const int code = takeFinal();
+        return code >= 300 || (code != 0 && dataClosed_) || dataFailed_ || sinkFailed_ || (!controlUp_ && code == 0);
+    });
+    const int code = takeFinal();
+    activityMs_ = 0;
+    if (code >= 300) return (lastError_ = "refused (" + std::to_string(code) + ")"), false;
+    if (sinkFailed_) return (lastError_ = "cannot write the local file"), false;
+    if (dataFailed_) return (lastError_ = "the data connection failed"), false;
+    if (code == 0) {
+        timedOut_ = controlUp_;
+        lastError_ = controlUp_ ? "timed out" : "the game host closed the connection";
+        return false;
+    }
+    if (!dataClosed_) return (lastError_ = "timed out before the data connection closed"), false;
+    if (code != 226 && code != 250) return (lastError_ = "unexpected reply (" + std::to_string(code) + ")"), false;
+    return true;
+}
+
+bool FtpEngine::runPut(const std::string& remote, QIODevice& file, qint64 length) {
+    sendCommand("STOR " + remote);
+    commandSent_ = true;
+    touch(settings_.sendTimeoutMs);
+    activityMs_ = 0;
+    waitFor([&] { return dataConnected_ || takeFinal() != 0 || dataFailed_ || !controlUp_; });
+    if (takeFinal() != 0) return (lastError_ = "refused (" + std::to_string(finalCode_) + ")"), false;
+    if (!dataConnected_ || !data_) {
+        timedOut_ = controlUp_ && !dataFailed_;
+        lastError_ = controlUp_ ? "timed out waiting for the data connection" : "the game host closed the connection";
+        return false;
+    }
+
+    for (const qint64 size : SendBlockSizes(length)) {
+        const QByteArray block = file.read(size);
+        if (block.size() != size) return (lastError_ = "cannot read the local file"), false;
+        if (data_->write(block) != size) return (lastError_ = "the data connection refused a block"), false;
+        touch(settings_.replyTimeoutMs);  // pushed on by every block the host takes
+        waitFor([&] {
+            return data_->bytesToWrite() == 0 || dataFailed_ || dataClosed_ || takeFinal() != 0 || !controlUp_;
+        });
+        if (takeFinal() != 0) return (lastError_ = "refused (" + std::to_string(finalCode_) + ")"), false;
+        if (dataFailed_ || dataClosed_) return (lastError_ = "the data connection failed"), false;
+        if (!controlUp_) return (lastError_ = "the game host closed the connection"), false;
+        if (data_->bytesToWrite() != 0) return (timedOut_ = true), (lastError_ = "timed out while sending"), false;
+    }
+
+    // Closing our side ends the file for the host, which then confirms it.
+    data_->disconnectFromHost();
+    touch(settings_.replyTimeoutMs);
+    activityMs_ = 0;
+    waitFor([&] { return takeFinal() != 0 || dataFailed_ || !controlUp_; });
+    const int code = takeFinal();
+    if (code == 226 || code == 250) return true;
+    if (code != 0) return (lastError_ = "refused (" + std::to_string(code) + ")"), false;
+    if (dataFailed_) return (lastError_ = "the data connection failed"), false;
+    timedOut_ = controlUp_;
+    lastError_ = controlUp_ ? "timed out waiting for the confirmation" : "the game host closed the connection";
+    return false;
+}
+
+bool FtpEngine::Fetch(const std::string& remoteName, const std::filesystem::path& localFile) {
+    QSaveFile out(ToQString(localFile));
+    if (!out.open(QIODevice::WriteOnly)) return fail("fetch " + remoteName + ": cannot create " + localFile.string());
+    if (!transfer(Dir::Get, remoteName, out, 0)) {
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) return fail("fetch " + remoteName + ": cannot write " + localFile.string());
+    return true;
+}
+
+bool FtpEngine::Send(const std::filesystem::path& localFile, const std::string& remoteName) {
+    QFile in(ToQString(localFile));
+    // A missing or empty file would send nothing the host could use.
+    if (!in.open(QIODevice::ReadOnly)) return fail("send " + remoteName + ": " + localFile.string() + " is missing");
+    const qint64 length = in.size();
+    if (length <= 0) return fail("send " + remoteName + ": " + localFile.string() + " is empty");
+    return transfer(Dir::Put, remoteName, in, length);
+}
+
+bool FtpEngine::FtpGetFile(const std::string& name, const std::string& folder) {
+    return Fetch(name, session_.DataRoot / folder / name);
+}
+
+bool FtpEngine::FtpPutFile(const std::string& name, const std::string& folder) {
+    return Send(session_.DataRoot / folder / name, name);
+}
+
+}  // namespace corvane

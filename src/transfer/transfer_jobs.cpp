@@ -1,0 +1,328 @@
+#include "transfer/transfer_jobs.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <system_error>
+#include <vector>
+
+#include "data/file_io.h"
+#include "data/layout.h"
+#include "orders/order_file.h"
+#include "transfer/ftp_engine.h"
+
+namespace corvane {
+namespace fs = std::filesystem;
+using namespace transfer_text;
+
+namespace {
+
+// The event-loop level of the action holding the transfer lock (-1: none), and whether a job
+// is running right now.
+int g_holdLevel = -1;
+bool g_jobRunning = false;
+
+int LoopLevel() { return QThread::currentThread()->loopLevel(); }
+
+int PercentAfter(const std::string& name) {
+    struct Step { const char* file; int percent; };
+    static constexpr Step kSteps[] = {
+        {"Allies.Dat", 8},  {"Army1.Dat", 17},  {"Army2.Dat", 25},  {"Army3.Dat", 25}, {"Environ.Dat", 33},
+        {"Power.Dat", 42},  {"Sched.Dat", 50},  {"Ship1.Dat", 58},  {"Ship2.Dat", 67}, {"Ship3.Dat", 67},
+        {"Squad.Dat", 67},  {"System.Dat", 75}, {"World1.Dat", 83}, {"World2.Dat", 92}};
+    for (const Step& s : kSteps)
+        if (name == s.file) return s.percent;
+    return 100;  // the power's own files come last
+}
+
+QString ToQString(const fs::path& p) { return QString::fromStdString(p.string()); }
+
+// The archive matches the first word of the digest file (64 hexadecimal digits).
+bool DigestMatches(const fs::path& archive, const fs::path& digestFile) {
+    QFile d(ToQString(digestFile));
+    if (!d.open(QIODevice::ReadOnly)) return false;
+    const QByteArray text = d.read(4096).trimmed();
+    const QByteArray expected = text.left(text.indexOf(' ') < 0 ? text.size() : text.indexOf(' ')).trimmed().toLower();
+    if (expected.size() != 64) return false;
+    for (const char c : expected)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    QFile a(ToQString(archive));
+    if (!a.open(QIODevice::ReadOnly) || a.size() == 0) return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&a)) return false;
+    return hash.result().toHex() == expected;
+}
+
+}  // namespace
+
+bool TransferBusy() { return g_holdLevel >= 0 || g_jobRunning; }
+
+// One job at a time; under an action's hold only the action's own calls get through.
+class TransferJobs::JobScope {
+public:
+    JobScope() {
+        if (g_jobRunning || (g_holdLevel >= 0 && g_holdLevel != LoopLevel())) return;
+        ok_ = g_jobRunning = true;
+    }
+    ~JobScope() {
+        if (ok_) g_jobRunning = false;
+    }
+    JobScope(const JobScope&) = delete;
+    JobScope& operator=(const JobScope&) = delete;
+    explicit operator bool() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
+TransferHold::TransferHold() {
+    if (TransferBusy()) return;
+    g_holdLevel = LoopLevel();
+    held_ = true;
+}
+
+TransferHold::~TransferHold() {
+    if (held_) g_holdLevel = -1;
+}
+
+std::string UpdateQuestion(int v) {
+    return "Version " + std::to_string(v / 10) + "." + std::to_string(v % 10) +
+           " of the player interface is now available on line.  You may allow your computer to automatically update "
+           "the game software by clicking 'OK.'  If you do not wish to allow this, then click 'Cancel.'  (Your "
+           "computer will drop into DOS and use a batch file and FTP to download the new game software.  When this "
+           "is complete, the game will restart.)";
+}
+
+fs::path TestFilePath(const Session& s) { return s.DataRoot / GameFolderName(s.GameNumber) / "Test.Dat"; }
+
+void RemoveTestFile(const Session& s) {
+    if (GameFolderName(s.GameNumber).empty()) return;
+    fileio::RemoveQuietly(TestFilePath(s));
+}
+
+TransferJobs::TransferJobs(Session& session, const Settings& settings, Dialogs& dialogs, Progress& progress,
+                           StatusLog& log, Program& program)
+    : session_(session), settings_(settings), dialogs_(dialogs), progress_(progress), log_(log), program_(program) {}
+
+TransferJobs::~TransferJobs() = default;
+
+fs::path TransferJobs::gameFolder() const { return session_.DataRoot / GameFolderName(session_.GameNumber); }
+
+// Inside the game folder, so that moving a finished file into place is a rename on one disk.
+fs::path TransferJobs::stagingFolder() const { return gameFolder() / ".incoming"; }
+
+// The first failure of a job is its cause; later ones follow from it.
+void TransferJobs::keepFirstError(const std::string& e) {
+    if (lastError_.empty()) lastError_ = e;
+}
+
+void TransferJobs::noConnection() {
+    // The status list is hidden in every job: nothing is running once this message shows.
+    log_.hide();
+    dialogs_.inform(kNoConnectionTitle, kNoConnection);
+    session_.TransferStatus = 100;
+}
+
+bool TransferJobs::FetchHostEnvironment() {
+    JobScope job;
+    if (!job) return false;
+    lastError_.clear();
+    session_.TransferStatus = 0;
+    const std::string folder = GameFolderName(session_.GameNumber);
+    if (folder.empty()) {
+        session_.TransferStatus = 1;
+        lastError_ = "no game selected";
+        return false;
+    }
+    fileio::CreateFolderQuietly(gameFolder());
+    RemoveTestFile(session_);  // a stale one must not pass for the host's
+
+    FtpEngine ftp(session_, settings_, log_);
+    if (!ftp.FtpConnect(folder)) {
+        lastError_ = ftp.lastError();
+        ftp.Quit();
+        noConnection();
+        return false;
+    }
+    // Straight into Test.Dat: the local Environ.Dat is never moved.
+    if (!ftp.Fetch(FileName(FileId::Environ), TestFilePath(session_))) keepFirstError(ftp.lastError());
+    ftp.Quit();
+    log_.hide();
+    return session_.TransferStatus == 0;
+}
+
+void TransferJobs::DownloadGameData() {
+    JobScope job;
+    if (!job) return;
+    lastError_.clear();
+    session_.TransferStatus = 0;
+    const std::string folder = GameFolderName(session_.GameNumber);
+    if (folder.empty()) {
+        session_.TransferStatus = 1;
+        lastError_ = "no game selected";
+        return;
+    }
+    std::vector<std::string> names;
+    for (const FileId f : kGameFiles) names.emplace_back(FileName(f));
+    for (const char* prefix : {"XMR", "XPE", "XSV"}) {
+        const std::string n = PowerFileName(prefix, session_.CurrentPower);
+        if (!n.empty()) names.push_back(n);
+    }
+
+    FtpEngine ftp(session_, settings_, log_);
+    if (!ftp.FtpConnect(folder)) {
+        lastError_ = ftp.lastError();
+        ftp.Quit();
+        noConnection();
+        return;
+    }
+
+    const fs::path game = gameFolder();
+    const fs::path stage = stagingFolder();
+    std::error_code ec;
+    fs::create_directories(game, ec);
+    fs::remove_all(stage, ec);
+    fs::create_directories(stage, ec);
+    if (ec) {
+        session_.TransferStatus = 1;
+        lastError_ = "cannot create " + stage.string();
+    }
+
+    QCoreApplication::processEvents();
+    progress_.setTitle(kDownloadTitle);
+    progress_.setValue(0);
+    progress_.show();
+    // Once one file has failed nothing will be installed, so the rest are not fetched.
+    for (const std::string& name : names) {
+        if (session_.TransferStatus != 0) break;
+        if (!ftp.Fetch(name, stage / name)) {
+            keepFirstError(ftp.lastError());
+            break;
+        }
+        progress_.setValue(PercentAfter(name));
+    }
+    ftp.Quit();
+    log_.hide();
+    progress_.hide();
+
+    if (session_.TransferStatus == 0) {
+        // Environ.Dat last: until it is in place the folder still reads as the earlier turn,
+        // so an interrupted install is downloaded again at the next sign-in.
+        std::vector<std::string> order;
+        for (const std::string& n : names)
+            if (n != FileName(FileId::Environ)) order.push_back(n);
+        order.emplace_back(FileName(FileId::Environ));
+        for (const std::string& n : order) {
+            fs::rename(stage / n, game / n, ec);
+            if (ec) {
+                session_.TransferStatus = 1;
+                lastError_ = "cannot put " + n + " in place: " + ec.message();
+                break;
+            }
+        }
+    }
+    fs::remove_all(stage, ec);
+    if (session_.TransferStatus != 0) return;
+
+    // The new turn must be in force before the side files are stamped with it.
+    session_.store.setFolder(game);
+    session_.store.tables().TurnNumber = session_.store.GetTurnNumber();
+    ResetMessageFile(session_);
+    ResetOrderFile(session_);
+    dialogs_.inform(kFinishedTitle, kFinished);
+    return;
+}
+
+void TransferJobs::UploadOrders() {
+    JobScope job;
+    if (!job) return;
+    lastError_.clear();
+    session_.TransferStatus = 0;
+    const std::string folder = GameFolderName(session_.GameNumber);
+    const std::string xms = PowerFileName("XMS", session_.CurrentPower);
+    const std::string xpo = PowerFileName("XPO", session_.CurrentPower);
+    if (folder.empty() || xms.empty()) {
+        session_.TransferStatus = 1;
+        lastError_ = "no game or power selected";
+        return;
+    }
+
+    FtpEngine ftp(session_, settings_, log_);
+    if (!ftp.FtpConnect(folder)) {
+        lastError_ = ftp.lastError();
+        ftp.Quit();
+        noConnection();
+        return;
+    }
+    progress_.setTitle(kUploadTitle);
+    progress_.setValue(0);
+    progress_.show();
+    if (!ftp.FtpPutFile(xms, folder)) keepFirstError(ftp.lastError());
+    progress_.setValue(50);
+    if (!ftp.FtpPutFile(xpo, folder)) keepFirstError(ftp.lastError());
+    progress_.setValue(100);
+    ftp.Quit();
+    log_.hide();
+    progress_.hide();
+
+    if (session_.TransferStatus == 0) dialogs_.inform(kSubmittedTitle, kSubmitted);
+    return;
+}
+
+void TransferJobs::UpdateProgram() {
+    JobScope job;
+    if (!job) return;
+    lastError_.clear();
+    const int version = GameStore(gameFolder()).GetNewestClientVersion();
+    if (!dialogs_.okCancel(kNewVersionTitle, UpdateQuestion(version))) {
+        dialogs_.inform(kPleaseUpdateTitle, kPleaseUpdate);
+        return;
+    }
+
+    FtpEngine ftp(session_, settings_, log_);
+    if (!ftp.FtpConnect(kUpdateFolder)) {
+        lastError_ = ftp.lastError();
+        ftp.Quit();
+        noConnection();
+        return;
+    }
+    session_.TransferStatus = 0;
+    const fs::path dir = session_.DataRoot / kUpdateFolder;
+    const fs::path archive = dir / kUpdateArchive;
+    const fs::path digest = dir / kUpdateDigest;
+    fileio::CreateFolderQuietly(dir);
+    fileio::RemoveQuietly(dir / "CorvanePlayerInt.exe");
+    // Nothing left from an earlier attempt may pass for this download.
+    fileio::RemoveQuietly(archive);
+    fileio::RemoveQuietly(digest);
+    if (!ftp.Fetch(kUpdateDigest, digest) || !ftp.Fetch(kUpdateArchive, archive)) keepFirstError(ftp.lastError());
+    ftp.Quit();
+    log_.hide();
+
+    // The archive is handed on only when it matches the digest published beside it.
+    if (session_.TransferStatus == 0 && !DigestMatches(archive, digest)) {
+        session_.TransferStatus = 1;
+        lastError_ = "the update archive does not match its SHA-256 digest";
+        fileio::RemoveQuietly(archive);
+    }
+    if (session_.TransferStatus != 0) {
+        dialogs_.inform(kDownloadErrorTitle, kDownloadError);
+        return;
+    }
+
+    fs::path updater = settings_.updater;
+    if (updater.empty()) updater = fs::path(QCoreApplication::applicationDirPath().toStdString()) / kDefaultUpdater;
+    const QFileInfo info(ToQString(updater));
+    if (!updater.is_absolute() || !info.isFile() || !info.isExecutable() ||
+        !program_.startDetached(updater.string(), archive.string())) {
+        lastError_ = "the update installer " + updater.string() + " cannot be started";
+        dialogs_.inform(kUpdaterMissingTitle, kUpdaterMissing);
+        return;
+    }
+    program_.exitNow(0);
+}
+
+}  // namespace corvane

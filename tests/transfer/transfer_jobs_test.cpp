@@ -1,0 +1,552 @@
+// The transfer jobs against pyftpdlib and against a scripted host: what arrives, what the player
+// is told, and that a failure never touches the previous turn's files.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QEventLoop>
+#include <QFile>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "orders/order_file.h"
+#include "support/scripted_ftp_server_qt.h"
+#include "support/temp_dir.h"
+#include "transfer/transfer_fixtures.h"
+#include "transfer/transfer_jobs.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace transfer_text;
+using testing::FastSettings;
+using testing::ScriptedFtpServer;
+using Files = std::map<std::string, fileio::Bytes>;
+
+constexpr char kPassword[] = "Pw-Never-Shown-7";
+
+class JobsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session.DataRoot = dir / "client";
+        session.GameNumber = 1;
+        session.CurrentPower = 5;
+        session.store.setFolder(game());
+        settings.password = kPassword;
+    }
+    fs::path game() const { return dir / "client" / "G00001"; }
+    fs::path hostRoot() const { return dir / "host"; }
+    fs::path hostGame() const { return dir / "host" / "Corvane" / "G00001"; }
+
+    // The previous turn on the player's disk: turn 7, with orders and messages of his own.
+    Files writePreviousTurn() {
+        testing::WriteGameFiles(game(), 7, session.CurrentPower);
+        fileio::Bytes orders = testing::FileBytes("orders", 7, kOrderFileSize);
+        fileio::PutI16(orders, 1, 7);
+        fileio::WriteAll(game() / PowerFileName("XPO", session.CurrentPower), orders);
+        fileio::WriteAll(game() / PowerFileName("XMS", session.CurrentPower),
+                         testing::FileBytes("messages", 7, kMessageFileSize));
+        return testing::Snapshot(game());
+    }
+
+    void serveTurn(ScriptedFtpServer& server, int turn) {
+        for (const auto& [name, size] : testing::DownloadSet(session.CurrentPower)) {
+            fileio::Bytes b = testing::FileBytes(name, turn, size);
+            if (name == "Environ.Dat") fileio::PutI16(b, 1, turn);
+            server.files[name] = QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
+        }
+    }
+
+    TransferJobs& jobsFor(quint16 port, int limitMs = 10000) {
+        const std::string password = settings.password;
+        settings = FastSettings(port, limitMs);
+        settings.password = password;
+        jobs_ = std::make_unique<TransferJobs>(session, settings, dialogs, progress, log, program);
+        return *jobs_;
+    }
+
+    void expectPasswordNowhere() {
+        for (const std::string& l : log.all) EXPECT_EQ(l.find(kPassword), std::string::npos) << l;
+        for (const testing::Shown& s : dialogs.shown) EXPECT_EQ(s.text.find(kPassword), std::string::npos) << s.text;
+        if (jobs_) {
+            EXPECT_EQ(jobs_->lastError().find(kPassword), std::string::npos) << jobs_->lastError();
+        }
+    }
+
+    static quint16 ClosedPort() {
+        QTcpServer s;
+        s.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+        return s.serverPort();  // closed again when `s` goes
+    }
+
+    testing::TempDir dir;
+    Session session;
+    Settings settings;
+    testing::RecordingDialogs dialogs;
+    testing::RecordingProgress progress;
+    testing::RecordingStatusLog log;
+    testing::RecordingProgram program;
+    std::unique_ptr<TransferJobs> jobs_;
+};
+
+// ---- against pyftpdlib -----------------------------------------------------------------------
+
+TEST_F(JobsTest, DownloadsAWholeGameFromARealFtpServerInBothModes) {
+    for (const bool passive : {false, true}) {
+        SCOPED_TRACE(passive ? "passive" : "active");
+        const Files host = testing::WriteGameFiles(hostGame(), 8, session.CurrentPower);
+        writePreviousTurn();
+        dialogs.shown.clear();
+        progress.values.clear();
+        testing::PyFtpServer server(hostRoot(), kPassword);
+        TransferJobs& jobs = jobsFor(server.port());
+        settings.passive = passive;
+
+        jobs.DownloadGameData();
+
+        EXPECT_EQ(session.TransferStatus, 0) << jobs.lastError();
+        for (const auto& [name, bytes] : host) EXPECT_EQ(fileio::ReadAll(game() / name), bytes) << name;
+        EXPECT_EQ(dialogs.titles(), std::vector<std::string>{kFinishedTitle});
+        EXPECT_EQ(dialogs.shown.at(0).text, kFinished);
+        EXPECT_EQ(progress.title, kDownloadTitle);
+        EXPECT_EQ(progress.values,
+                  (std::vector<int>{0, 8, 17, 25, 25, 33, 42, 50, 58, 67, 67, 67, 75, 83, 92, 100, 100, 100}));
+        EXPECT_FALSE(progress.visible);
+        EXPECT_FALSE(log.visible);
+        EXPECT_FALSE(fs::exists(jobs.stagingFolder()));
+        // The side files are stamped with the new turn, which is in force in memory.
+        EXPECT_EQ(session.store.tables().TurnNumber, 8);
+        EXPECT_EQ(OrderFileTurn(session), 8);
+        EXPECT_EQ(fileio::GetI16(fileio::ReadAt(game() / "XMS005.Dat", 1, 2), 1), 8);
+        expectPasswordNowhere();
+    }
+}
+
+TEST_F(JobsTest, UploadsOrdersToARealFtpServerInBothModes) {
+    session.CurrentPower = 150;
+    for (const bool passive : {false, true}) {
+        SCOPED_TRACE(passive ? "passive" : "active");
+        fs::create_directories(hostGame());
+        fs::create_directories(game());
+        const fileio::Bytes xms = testing::FileBytes("XMS150.Dat", passive, kMessageFileSize);
+        const fileio::Bytes xpo = testing::FileBytes("XPO150.Dat", passive, kOrderFileSize);
+        fileio::WriteAll(game() / "XMS150.Dat", xms);
+        fileio::WriteAll(game() / "XPO150.Dat", xpo);
+        dialogs.shown.clear();
+        progress.values.clear();
+        testing::PyFtpServer server(hostRoot(), kPassword);
+        TransferJobs& jobs = jobsFor(server.port());
+        settings.passive = passive;
+
+        jobs.UploadOrders();
+
+        EXPECT_EQ(session.TransferStatus, 0) << jobs.lastError();
+        EXPECT_EQ(fileio::ReadAll(hostGame() / "XMS150.Dat"), xms);
+        EXPECT_EQ(fileio::ReadAll(hostGame() / "XPO150.Dat"), xpo);
+        EXPECT_EQ(dialogs.titles(), std::vector<std::string>{kSubmittedTitle});
+        EXPECT_EQ(dialogs.shown.at(0).text, kSubmitted);
+        EXPECT_EQ(progress.title, kUploadTitle);
+        EXPECT_EQ(progress.values, (std::vector<int>{0, 50, 100}));
+        EXPECT_FALSE(progress.visible);
+        expectPasswordNowhere();
+    }
+}
+
+TEST_F(JobsTest, HostEnvironmentGoesStraightIntoTestDat) {
+    const Files host = testing::WriteGameFiles(hostGame(), 8, session.CurrentPower);
+    const Files before = writePreviousTurn();
+    fileio::WriteAll(TestFilePath(session), fileio::Bytes(3, 'x'));  // stale, from an earlier run
+    testing::PyFtpServer server(hostRoot(), kPassword);
+    TransferJobs& jobs = jobsFor(server.port());
+
+    EXPECT_TRUE(jobs.FetchHostEnvironment()) << jobs.lastError();
+    EXPECT_EQ(session.TransferStatus, 0);
+    EXPECT_EQ(fileio::ReadAll(TestFilePath(session)), host.at("Environ.Dat"));
+    Files after = testing::Snapshot(game());
+    after.erase("Test.Dat");
+    EXPECT_EQ(after, before);  // the local Environ.Dat never moved
+    EXPECT_TRUE(dialogs.shown.empty());
+    RemoveTestFile(session);
+    EXPECT_EQ(testing::Snapshot(game()), before);
+
+    // The host's file is missing: failure, no Test.Dat, and still nothing else touched.
+    fs::remove(hostGame() / "Environ.Dat");
+    fileio::WriteAll(TestFilePath(session), fileio::Bytes(3, 'x'));
+    EXPECT_FALSE(jobs.FetchHostEnvironment());
+    EXPECT_EQ(session.TransferStatus, 1);
+    EXPECT_EQ(testing::Snapshot(game()), before);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(JobsTest, EveryJobSaysNoConnectionWhenTheHostCannotBeReached) {
+    const Files before = writePreviousTurn();
+    fileio::WriteAll(game() / "XPO005.Dat", testing::FileBytes("o", 1, kOrderFileSize));
+    fileio::WriteAll(game() / "XMS005.Dat", testing::FileBytes("m", 1, kMessageFileSize));
+    const Files withOrders = testing::Snapshot(game());
+    (void)before;
+    struct Case {
+        const char* name;
+        std::function<void(TransferJobs&)> run;
+    };
+    const Case cases[] = {
+        {"FetchHostEnvironment", [](TransferJobs& j) { EXPECT_FALSE(j.FetchHostEnvironment()); }},
+        {"DownloadGameData", [](TransferJobs& j) { j.DownloadGameData(); }},
+        {"UploadOrders", [](TransferJobs& j) { j.UploadOrders(); }},
+        {"UpdateProgram", [](TransferJobs& j) { j.UpdateProgram(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.shown.clear();
+        dialogs.answer = true;
+        TransferJobs& jobs = jobsFor(ClosedPort());
+        c.run(jobs);
+        EXPECT_EQ(session.TransferStatus, 100);
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().title, kNoConnectionTitle);
+        EXPECT_EQ(dialogs.shown.back().text, kNoConnection);
+        EXPECT_FALSE(log.visible);
+        EXPECT_EQ(testing::Snapshot(game()), withOrders);
+        EXPECT_TRUE(program.started.empty());
+    }
+}
+
+// ---- faults of a scripted host -----------------------------------------------------------------
+
+struct Fault {
+    const char* name;
+    std::function<void(ScriptedFtpServer::Script&)> script;
+    int status;
+    const char* error;  // part of the job's error text that names the cause
+};
+
+TEST_F(JobsTest, AFailedDownloadLeavesThePreviousTurnAsItWas) {
+    using DF = ScriptedFtpServer::DataFault;
+    const Fault faults[] = {
+        {"550 on RETR", [](auto& s) { s.replace["RETR Ship1.Dat"] = {"550 No such file"}; }, 1, "(550)"},
+        {"421 in mid-session", [](auto& s) { s.replace["RETR Army2.Dat"] = {"421 Service not available"}; }, 1,
+         "(421)"},
+        {"451 after the data", [](auto& s) { s.retrDone = {"451 Local error in processing"}; }, 1, "(451)"},
+        {"silence after RETR", [](auto& s) { s.replace["RETR Power.Dat"] = {}; }, 1, "timed out"},
+        {"silence after TYPE", [](auto& s) { s.replace["TYPE"] = {}; }, 1, "did not answer"},
+        {"TYPE refused", [](auto& s) { s.replace["TYPE"] = {"504 Not implemented for that parameter"}; }, 1,
+         "TYPE I refused (504)"},
+        {"PORT refused", [](auto& s) { s.replace["PORT"] = {"500 Illegal PORT command"}; }, 1, "PORT refused (500)"},
+        {"CWD refused", [](auto& s) { s.replace["CWD"] = {"550 No such directory"}; }, 1, "(550)"},
+        {"data cut off, then 426",
+         [](auto& s) {
+             s.fault = DF::CutAndAbort;
+             s.faultFile = "World1.Dat";
+         },
+         1, "(426)"},
+        {"data cut off, then silence",
+         [](auto& s) {
+             s.fault = DF::CutAndStall;
+             s.faultFile = "Sched.Dat";
+         },
+         1, "timed out"},
+        {"data connection from a foreign address",
+         [](auto& s) {
+             s.fault = DF::ForeignOnly;
+             s.faultFile = "Allies.Dat";
+         },
+         1, "timed out"},
+        {"last per-power file missing", [](auto& s) { s.replace["RETR XSV005.Dat"] = {"550 No such file"}; }, 1,
+         "(550)"},
+        {"refused login", [](auto& s) { s.passReply = "530 Login incorrect"; }, 100, "login refused (530)"},
+        {"silence after USER", [](auto& s) { s.replace["USER"] = {}; }, 100, "did not complete the login"},
+        {"421 instead of a greeting", [](auto& s) { s.greeting = {"421 Too many users"}; }, 100, "(421)"},
+    };
+    const Files before = writePreviousTurn();
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        ScriptedFtpServer server;
+        serveTurn(server, 8);
+        f.script(server.script);
+        dialogs.shown.clear();
+        TransferJobs& jobs = jobsFor(server.port(), 300);
+
+        jobs.DownloadGameData();
+
+        EXPECT_EQ(session.TransferStatus, f.status);
+        EXPECT_NE(jobs.lastError().find(f.error), std::string::npos) << jobs.lastError();
+        EXPECT_FALSE(dialogs.saw(kFinishedTitle));
+        EXPECT_EQ(dialogs.saw(kNoConnectionTitle), f.status == 100);
+        EXPECT_EQ(testing::Snapshot(game()), before);
+        EXPECT_EQ(session.store.tables().TurnNumber, 0);
+        EXPECT_FALSE(progress.visible);
+        EXPECT_FALSE(log.visible);
+        expectPasswordNowhere();
+    }
+}
+
+TEST_F(JobsTest, DownloadSucceedsThroughQuirksAValidHostMaySend) {
+    using DF = ScriptedFtpServer::DataFault;
+    const Fault quirks[] = {
+        {"multi-line greeting", [](auto& s) { s.greeting = {"220-Welcome", "220-to Corvane", "220 Ready"}; }, 0, ""},
+        {"bare 226", [](auto& s) { s.retrDone = {"226"}; }, 0, ""},
+        {"foreign data connection first", [](auto& s) { s.fault = DF::ForeignFirst; }, 0, ""},
+    };
+    for (const Fault& q : quirks) {
+        SCOPED_TRACE(q.name);
+        writePreviousTurn();
+        ScriptedFtpServer server;
+        serveTurn(server, 8);
+        q.script(server.script);
+        dialogs.shown.clear();
+        TransferJobs& jobs = jobsFor(server.port(), 5000);
+
+        jobs.DownloadGameData();
+
+        EXPECT_EQ(session.TransferStatus, 0) << jobs.lastError();
+        EXPECT_EQ(server.count("USER"), 1);
+        EXPECT_EQ(dialogs.titles(), std::vector<std::string>{kFinishedTitle});
+        for (const auto& [name, bytes] : server.files)
+            EXPECT_EQ(fileio::ReadAll(game() / name), fileio::Bytes(bytes.begin(), bytes.end())) << name;
+    }
+}
+
+TEST_F(JobsTest, AFailedUploadSaysNothingOfSubmission) {
+    using DF = ScriptedFtpServer::DataFault;
+    const Fault faults[] = {
+        {"552 on STOR", [](auto& s) { s.replace["STOR"] = {"552 Exceeded storage allocation"}; }, 1, "(552)"},
+        {"426 after the data", [](auto& s) { s.storDone = {"426 Connection closed; transfer aborted"}; }, 1, "(426)"},
+        {"silence after STOR", [](auto& s) { s.replace["STOR"] = {}; }, 1, "timed out"},
+        {"silence after the data", [](auto& s) { s.storDone = {}; }, 1, "timed out"},
+        {"421 on the second file", [](auto& s) { s.replace["STOR XPO005.Dat"] = {"421 Shutting down"}; }, 1, "(421)"},
+        {"data connection from a foreign address", [](auto& s) { s.fault = DF::ForeignOnly; }, 1, "timed out"},
+    };
+    const Files before = writePreviousTurn();
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        ScriptedFtpServer server;
+        f.script(server.script);
+        dialogs.shown.clear();
+        TransferJobs& jobs = jobsFor(server.port(), 300);
+
+        jobs.UploadOrders();
+
+        EXPECT_EQ(session.TransferStatus, f.status);
+        EXPECT_NE(jobs.lastError().find(f.error), std::string::npos) << jobs.lastError();
+        EXPECT_FALSE(dialogs.saw(kSubmittedTitle));
+        EXPECT_EQ(testing::Snapshot(game()), before);
+        expectPasswordNowhere();
+    }
+}
+
+TEST_F(JobsTest, AMissingOrEmptyFileToSendIsAFailure) {
+    struct Case {
+        const char* name;
+        bool xmsExists;
+        bool xpoEmpty;
+    };
+    const Case cases[] = {{"message file missing", false, false}, {"order file empty", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(game());
+        fs::create_directories(game());
+        if (c.xmsExists) fileio::WriteAll(game() / "XMS005.Dat", fileio::Bytes(kMessageFileSize, 'm'));
+        fileio::WriteAll(game() / "XPO005.Dat", c.xpoEmpty ? fileio::Bytes{} : fileio::Bytes(kOrderFileSize, 'o'));
+        ScriptedFtpServer server;
+        dialogs.shown.clear();
+        TransferJobs& jobs = jobsFor(server.port(), 5000);
+
+        jobs.UploadOrders();
+
+        EXPECT_EQ(session.TransferStatus, 1);
+        EXPECT_FALSE(dialogs.saw(kSubmittedTitle));
+        // The good file still goes; the bad one is never announced to the host.
+        EXPECT_EQ(server.count("STOR"), 1);
+        EXPECT_EQ(server.received.size(), 1u);
+    }
+}
+
+// ---- one transfer at a time ------------------------------------------------------------------
+
+TEST_F(JobsTest, NoSecondJobStartsWhileOneRuns) {
+    writePreviousTurn();
+    fileio::WriteAll(game() / "XMS005.Dat", fileio::Bytes(kMessageFileSize, 'm'));
+    fileio::WriteAll(game() / "XPO005.Dat", fileio::Bytes(kOrderFileSize, 'o'));
+    ScriptedFtpServer server;
+    serveTurn(server, 8);
+    TransferJobs& jobs = jobsFor(server.port(), 5000);
+    testing::RecordingDialogs otherDialogs;
+    TransferJobs other(session, settings, otherDialogs, progress, log, program);
+
+    EXPECT_FALSE(TransferBusy());
+    bool busySeen = false;
+    bool secondFetch = true;
+    // Fires inside the download's first wait, as a click on another button would.
+    QTimer::singleShot(0, [&] {
+        busySeen = TransferBusy() && other.busy();
+        other.UploadOrders();
+        secondFetch = other.FetchHostEnvironment();
+    });
+    jobs.DownloadGameData();
+
+    EXPECT_TRUE(busySeen);
+    EXPECT_FALSE(secondFetch);
+    EXPECT_EQ(session.TransferStatus, 0) << jobs.lastError();
+    EXPECT_EQ(server.count("STOR"), 0);
+    EXPECT_EQ(server.count("USER"), 1);
+    EXPECT_TRUE(otherDialogs.shown.empty());
+    EXPECT_FALSE(TransferBusy());
+}
+
+TEST_F(JobsTest, AHeldActionRunsItsOwnJobsButNoneThatSlipInMeanwhile) {
+    writePreviousTurn();
+    ScriptedFtpServer server;
+    serveTurn(server, 8);
+    TransferJobs& jobs = jobsFor(server.port(), 5000);
+    {
+        testing::TempDir unused;
+        TransferHold hold;
+        ASSERT_TRUE(hold);
+        EXPECT_TRUE(TransferBusy());
+        TransferHold second;
+        EXPECT_FALSE(second);
+
+        // A question box of the action turns the event loop one level deeper; a click there
+        // must not start a job.
+        QEventLoop modal;
+        QTimer::singleShot(0, [&] {
+            jobs.DownloadGameData();
+            modal.quit();
+        });
+        modal.exec();
+        EXPECT_EQ(server.count("USER"), 0);
+
+        // The action itself goes on with its download.
+        jobs.DownloadGameData();
+        EXPECT_EQ(server.count("USER"), 1);
+        EXPECT_EQ(session.TransferStatus, 0) << jobs.lastError();
+    }
+    EXPECT_FALSE(TransferBusy());
+}
+
+// ---- client update ---------------------------------------------------------------------------
+
+class UpdateTest : public JobsTest {
+protected:
+    void SetUp() override {
+        JobsTest::SetUp();
+        writePreviousTurn();
+        fileio::PutU8(environ_, 1, 51);
+        fileio::WriteAt(game() / "Environ.Dat", 6399, environ_.data(), 1);
+        archive = QByteArray(50000, 'z');
+        server.files[kUpdateArchive] = archive;
+        server.files[kUpdateDigest] =
+            QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex() + "  CorvanePlayerInt.zip\n";
+        updater = dir / "bin" / "corvane-update";
+        fs::create_directories(updater.parent_path());
+        fileio::WriteAll(updater, {'#', '!', '/', 'b', 'i', 'n', '/', 's', 'h', '\n'});
+        fs::permissions(updater, fs::perms::owner_all);
+    }
+    TransferJobs& updateJobs() {
+        TransferJobs& j = jobsFor(server.port(), 5000);
+        settings.updater = updater;
+        return j;
+    }
+    fs::path fetchedArchive() const { return dir / "client" / "ProgBU" / kUpdateArchive; }
+
+    fileio::Bytes environ_{0};
+    ScriptedFtpServer server;
+    QByteArray archive;
+    fs::path updater;
+};
+
+TEST_F(UpdateTest, QuestionNamesTheNewVersion) {
+    EXPECT_EQ(UpdateQuestion(51).rfind("Version 5.1 of the player interface is now available on line.", 0), 0u);
+    EXPECT_EQ(UpdateQuestion(60).rfind("Version 6.0 of", 0), 0u);
+}
+
+TEST_F(UpdateTest, CancelLeavesTheClientRunning) {
+    dialogs.answer = false;
+    updateJobs().UpdateProgram();
+    EXPECT_EQ(dialogs.titles(), (std::vector<std::string>{kNewVersionTitle, kPleaseUpdateTitle}));
+    EXPECT_EQ(dialogs.shown[0].text, UpdateQuestion(51));
+    EXPECT_EQ(dialogs.shown[1].text, kPleaseUpdate);
+    EXPECT_TRUE(server.commands.empty());
+    EXPECT_TRUE(program.started.empty());
+}
+
+TEST_F(UpdateTest, AVerifiedArchiveStartsTheUpdaterAndEndsTheRun) {
+    TransferJobs& jobs = updateJobs();
+    try {
+        jobs.UpdateProgram();
+        FAIL() << "the run did not end: " << jobs.lastError();
+    } catch (const testing::ProgramExited& e) {
+        EXPECT_EQ(e.code, 0);
+    }
+    ASSERT_EQ(program.started.size(), 1u);
+    EXPECT_EQ(program.started[0].first, updater.string());
+    EXPECT_EQ(program.started[0].second, fetchedArchive().string());
+    const fileio::Bytes got = fileio::ReadAll(fetchedArchive());
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(got.data()), static_cast<qsizetype>(got.size())), archive);
+    EXPECT_EQ(server.commands.at(2), "CWD /Corvane/ProgBU");
+    EXPECT_FALSE(TransferBusy());
+}
+
+TEST_F(UpdateTest, AnArchiveThatFailsItsCheckIsNeverHandedOn) {
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedFtpServer&)> change;
+    };
+    const Case cases[] = {
+        {"archive altered", [](ScriptedFtpServer& s) { s.files[kUpdateArchive][100] = 'Y'; }},
+        {"digest missing", [](ScriptedFtpServer& s) { s.files.erase(kUpdateDigest); }},
+        {"digest not a digest", [](ScriptedFtpServer& s) { s.files[kUpdateDigest] = "nothing to see\n"; }},
+        {"archive missing", [](ScriptedFtpServer& s) { s.files.erase(kUpdateArchive); }},
+        {"archive cut off",
+         [](ScriptedFtpServer& s) {
+             s.script.fault = ScriptedFtpServer::DataFault::CutAndAbort;
+             s.script.faultFile = kUpdateArchive;
+         }},
+    };
+    const QByteArray good = server.files[kUpdateArchive];
+    const QByteArray goodDigest = server.files[kUpdateDigest];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.files[kUpdateArchive] = good;
+        server.files[kUpdateDigest] = goodDigest;
+        server.script = {};
+        c.change(server);
+        dialogs.shown.clear();
+        updateJobs().UpdateProgram();
+        EXPECT_EQ(dialogs.titles(), (std::vector<std::string>{kNewVersionTitle, kDownloadErrorTitle}));
+        EXPECT_EQ(dialogs.shown.back().text, kDownloadError);
+        EXPECT_TRUE(program.started.empty());
+        EXPECT_FALSE(fs::exists(fetchedArchive()));
+    }
+}
+
+TEST_F(UpdateTest, AMissingUpdaterIsReported) {
+    struct Case {
+        const char* name;
+        std::function<void(fs::path&, testing::RecordingProgram&)> change;
+    };
+    const Case cases[] = {
+        {"no such file", [](fs::path& u, auto&) { u += ".gone"; }},
+        {"relative path", [](fs::path& u, auto&) { u = u.filename(); }},
+        {"not executable", [](fs::path& u, auto&) { fs::permissions(u, fs::perms::owner_read | fs::perms::owner_write); }},
+        {"start fails", [](fs::path&, testing::RecordingProgram& p) { p.startResult = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path u = updater;
+        fs::permissions(updater, fs::perms::owner_all);
+        program.startResult = true;
+        program.started.clear();
+        c.change(u, program);
+        dialogs.shown.clear();
+        TransferJobs& jobs = jobsFor(server.port(), 5000);
+        settings.updater = u;
+        jobs.UpdateProgram();  // returns: the run goes on
+        EXPECT_EQ(dialogs.titles(), (std::vector<std::string>{kNewVersionTitle, kUpdaterMissingTitle}));
+        EXPECT_EQ(dialogs.shown.back().text, kUpdaterMissing);
+    }
+}
+
+}  // namespace
+}  // namespace corvane
