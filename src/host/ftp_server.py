@@ -40,6 +40,8 @@ def make_handler(root, account, password, any_upload):
 
     Handler.authorizer = authorizer
     Handler.banner = "Corvane sample game host ready."
+    # Loopback only: a short pause after a failed login is enough, and keeps tests of refusals quick.
+    Handler.auth_failed_timeout = 0.5
     # PORT may only name the client's own address (127.0.0.1 here); that is pyftpdlib's default.
     Handler.permit_foreign_addresses = False
     return Handler

@@ -75,7 +75,7 @@ int GameImage::getNum(F f, int a, int b) const {
 void GameImage::setNum(F f, int a, int b, int v) {
     long pos = 0;
     Bytes* image = locate(f, a, b, pos);
-    if (!image) return;
+    if (!image || (f == F::AllianceOrder && v > kMaxPower)) return;  // as the store refuses it
     const FieldDesc& d = Field(f);
     switch (d.kind) {
         case Kind::Byte: fileio::PutU8(*image, pos, v); return;

@@ -332,7 +332,9 @@ TEST_P(SampleGameTest, AlliancesAreSymmetricAndPowerOneHasAllies) {
         for (int b = 1; b <= g.t().PowerCount; ++b) {
             if (a == b) continue;
             EXPECT_EQ(g.t().AllianceTable(a, b), g.t().AllianceTable(b, a));
-            if (a <= 10) EXPECT_EQ(g.store.GetAllianceRelation(a, b), g.t().AllianceTable(a, b));
+            if (a <= 10) {
+                EXPECT_EQ(g.store.GetAllianceRelation(a, b), g.t().AllianceTable(a, b));
+            }
             if (g.t().AllianceTable(a, b)) {
                 ++pairs;
                 EXPECT_GE(g.t().PowerStatus[a], 100);
