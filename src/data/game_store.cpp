@@ -55,11 +55,7 @@ void SetTable(GameTables& t, const FieldDesc& d, int a, int b, int v) {
 }  // namespace
 
 fs::path GameStore::filePath(FileId f, int p) const {
-    if (f == FileId::Visited) {
-        const std::string n = PowerFileName("XSV", p);
-        return n.empty() ? fs::path() : folder_ / n;
-    }
-    return folder_ / FileName(f);
+    return path(f == FileId::Visited ? PowerFileName("XSV", p) : FileName(f));
 }
 
 bool GameStore::writeField(const FieldDesc& d, int a, int b, const unsigned char* bytes) {
@@ -168,7 +164,9 @@ double GameStore::getDate(F f, int a, int b) const {
     const FieldDesc& d = Field(f);
     if (!IdsOk(d, f, a, b) || d.kind != Kind::Date) return 0;
     const Segment* s = d.segmentFor(a);
-    return fileio::GetF64(fileio::ReadAt(filePath(s->file, a), d.position(*s, a, b), 8), 1);
+    const fs::path file = filePath(s->file, a);
+    if (file.empty()) return 0;
+    return fileio::GetF64(fileio::ReadAt(file, d.position(*s, a, b), 8), 1);
 }
 
 void GameStore::setDate(F f, int a, int b, double v) {
@@ -193,17 +191,18 @@ void GameStore::SetAllianceRelation(int a, int b, int v) {
 
 namespace {
 void AppendLines(const fs::path& file, const std::string& text) {
+    if (file.empty()) return;
     std::ofstream out(file, std::ios::binary | std::ios::app);
     if (out) out << text << "\r\n" << " " << "\r\n";
 }
 }  // namespace
 
 void GameStore::AppendEventLine(int p, const std::string& text, int flag) {
-    if (flag == 1) AppendLines(folder_ / "0_GMEvts.Dat", text);
+    if (flag == 1) AppendLines(path("0_GMEvts.Dat"), text);
     if (p == 0 || p == kHelots) return;
     const std::string name = PowerFileName("XPE", p);
     if (name.empty() || !IsPlayerPower(*this, p)) return;
-    AppendLines(folder_ / name, text);
+    AppendLines(path(name), text);
 }
 
 void GameStore::AppendWorldEvent(int w, const std::string& text) {

@@ -20,7 +20,11 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
     void setFolder(std::filesystem::path f) { folder_ = std::move(f); }
-    std::filesystem::path path(const std::string& fileName) const { return folder_ / fileName; }
+    // A file of the game folder; "" while no folder is chosen, so that nothing lands in the
+    // working directory before sign-in.
+    std::filesystem::path path(const std::string& fileName) const {
+        return folder_.empty() || fileName.empty() ? std::filesystem::path() : folder_ / fileName;
+    }
     // The file holding field segments of `f`; Visited names the XSV file of power p ("" when none).
     std::filesystem::path filePath(FileId f, int p = 0) const;
 

@@ -625,6 +625,27 @@ TEST(MissingFiles, WritesDoNotCreateTheFolder) {
     EXPECT_EQ(FileCount(dir.path()), 0u);
 }
 
+// Before sign-in no game folder is chosen: nothing is read from or written to the working folder.
+TEST(MissingFiles, NoFolderChosenTouchesNothing) {
+    testing::TempDir dir;
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    Poke(dir, "Environ.Dat", 1, {7, 0});
+    GameStore store;
+    EXPECT_EQ(store.GetTurnNumber(), 0);
+    store.SetShipOrder(1, 5);
+    store.SetPowerName(1, "Nowhere");
+    store.SetTempLastSubmissionTime(2.0);
+    store.SetVisitAge(1, 1, 200);
+    store.SetStoredUserName(1, "someone");
+    store.AppendEventLine(1, "lost", 1);
+    EXPECT_EQ(store.GetTempLastSubmissionTime(), 0.0);
+    EXPECT_EQ(store.path("Environ.Dat"), fs::path());
+    EXPECT_EQ(store.filePath(FileId::Ship1), fs::path());
+    fs::current_path(before);
+    EXPECT_EQ(FileCount(dir.path()), 1u);
+}
+
 TEST(MissingFiles, AShortFileReadsZeroPastItsEnd) {
     testing::TempDir dir;
     GameStore store(dir.path());
