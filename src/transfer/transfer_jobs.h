@@ -25,8 +25,8 @@ inline constexpr const char* kNoConnection =
     "established before this command will be functional.  If you do not have an internet connection established, "
     "please exit this program and establish a connection.  If you do have a connection, please try again later as "
     "there may be a technical difficulty with the webserver.";
-inline constexpr const char* kDownloadTitle = "Downloading Data Files\n- Please Wait";
-inline constexpr const char* kUploadTitle = "Uploading Order Files\n- Please Wait";
+inline constexpr const char* kDownloadTitle = "Downloading Data Files\r- Please Wait";
+inline constexpr const char* kUploadTitle = "Uploading Order Files\r- Please Wait";
 inline constexpr const char* kFinishedTitle = "Finished";
 inline constexpr const char* kFinished = "File download complete";
 inline constexpr const char* kSubmittedTitle = "Orders Submitted";

@@ -1,12 +1,10 @@
 #pragma once
-// Shared pieces of the transfer tests: recording seams, a pyftpdlib server on 127.0.0.1, and game
-// files written by the project's own file code.
-#include <QProcess>
-#include <QStringList>
+// Shared pieces of the transfer tests: recording seams, and game files written by the project's
+// own file code.
+#include <QtGlobal>
 
 #include <filesystem>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -85,50 +83,6 @@ public:
     }
     bool startResult = true;
     std::vector<std::pair<std::string, std::string>> started;
-};
-
-// pyftpdlib serving `root` to corvane/<password> on 127.0.0.1, on a port the system chooses.
-class PyFtpServer {
-public:
-    explicit PyFtpServer(const std::filesystem::path& root, const std::string& password = "quorbit") {
-        static const char* kScript =
-            "import sys, logging\n"
-            "logging.disable(logging.CRITICAL)\n"
-            "from pyftpdlib.authorizers import DummyAuthorizer\n"
-            "from pyftpdlib.handlers import FTPHandler\n"
-            "from pyftpdlib.servers import FTPServer\n"
-            "a = DummyAuthorizer()\n"
-            "a.add_user('corvane', sys.argv[2], sys.argv[1], perm='elradfmw')\n"
-            "class H(FTPHandler):\n"
-            "    authorizer = a\n"
-            "    def log(self, *args, **kw): pass\n"
-            "    def logline(self, *args, **kw): pass\n"
-            "    def log_cmd(self, *args, **kw): pass\n"
-            "s = FTPServer(('127.0.0.1', 0), H)\n"
-            "print(s.address[1], flush=True)\n"
-            "s.serve_forever()\n";
-        proc_.setProcessChannelMode(QProcess::SeparateChannels);
-        proc_.start("/usr/bin/python3", {"-c", kScript, QString::fromStdString(root.string()),
-                                         QString::fromStdString(password)});
-        if (!proc_.waitForStarted(10000)) throw std::runtime_error("pyftpdlib did not start");
-        while (!proc_.canReadLine()) {
-            if (!proc_.waitForReadyRead(20000))
-                throw std::runtime_error("pyftpdlib gave no port: " + proc_.readAllStandardError().toStdString());
-        }
-        port_ = static_cast<quint16>(proc_.readLine().trimmed().toUInt());
-        if (port_ == 0) throw std::runtime_error("pyftpdlib gave no port");
-    }
-    ~PyFtpServer() {
-        proc_.kill();
-        proc_.waitForFinished(5000);
-    }
-    PyFtpServer(const PyFtpServer&) = delete;
-    PyFtpServer& operator=(const PyFtpServer&) = delete;
-    quint16 port() const { return port_; }
-
-private:
-    QProcess proc_;
-    quint16 port_ = 0;
 };
 
 // Bytes that differ by file and turn, so a stale or mixed-up file shows.

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 
+#include "host/sample_game.h"
 #include "orders/order_file.h"
+#include "support/ftp_host.h"
 #include "support/scripted_ftp_server_qt.h"
 #include "support/temp_dir.h"
 #include "transfer/transfer_fixtures.h"
@@ -75,6 +77,24 @@ protected:
         }
     }
 
+    // A sample game of turn 8 on the host; the player downloads for its first player power.
+    void newHostGame() {
+        host::NewGameOptions o;
+        o.root = hostRoot();
+        o.game = 1;
+        o.turn = 8;
+        const host::NewGameResult g = host::NewGame(o);
+        ASSERT_TRUE(g.ok()) << g.error;
+        session.CurrentPower = g.players.at(0).power;
+    }
+    std::unique_ptr<testing::FtpHost> startHost() {
+        testing::FtpHost::Options o;
+        o.password = kPassword;
+        auto h = std::make_unique<testing::FtpHost>(hostRoot(), o);
+        EXPECT_TRUE(h->running()) << h->error();
+        return h;
+    }
+
     static quint16 ClosedPort() {
         QTcpServer s;
         s.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
@@ -94,20 +114,23 @@ protected:
 // ---- against pyftpdlib -----------------------------------------------------------------------
 
 TEST_F(JobsTest, DownloadsAWholeGameFromARealFtpServerInBothModes) {
+    newHostGame();
+    const auto server = startHost();
     for (const bool passive : {false, true}) {
         SCOPED_TRACE(passive ? "passive" : "active");
-        const Files host = testing::WriteGameFiles(hostGame(), 8, session.CurrentPower);
         writePreviousTurn();
         dialogs.shown.clear();
         progress.values.clear();
-        testing::PyFtpServer server(hostRoot(), kPassword);
-        TransferJobs& jobs = jobsFor(server.port());
+        TransferJobs& jobs = jobsFor(static_cast<quint16>(server->port()));
         settings.passive = passive;
 
         jobs.DownloadGameData();
 
         EXPECT_EQ(session.TransferStatus, 0) << jobs.lastError();
-        for (const auto& [name, bytes] : host) EXPECT_EQ(fileio::ReadAll(game() / name), bytes) << name;
+        for (const auto& [name, size] : testing::DownloadSet(session.CurrentPower)) {
+            ASSERT_TRUE(fs::exists(hostGame() / name)) << name;
+            EXPECT_EQ(fileio::ReadAll(game() / name), fileio::ReadAll(hostGame() / name)) << name;
+        }
         EXPECT_EQ(dialogs.titles(), std::vector<std::string>{kFinishedTitle});
         EXPECT_EQ(dialogs.shown.at(0).text, kFinished);
         EXPECT_EQ(progress.title, kDownloadTitle);
@@ -119,16 +142,17 @@ TEST_F(JobsTest, DownloadsAWholeGameFromARealFtpServerInBothModes) {
         // The side files are stamped with the new turn, which is in force in memory.
         EXPECT_EQ(session.store.tables().TurnNumber, 8);
         EXPECT_EQ(OrderFileTurn(session), 8);
-        EXPECT_EQ(fileio::GetI16(fileio::ReadAt(game() / "XMS005.Dat", 1, 2), 1), 8);
+        EXPECT_EQ(fileio::GetI16(fileio::ReadAt(game() / PowerFileName("XMS", session.CurrentPower), 1, 2), 1), 8);
         expectPasswordNowhere();
     }
 }
 
 TEST_F(JobsTest, UploadsOrdersToARealFtpServerInBothModes) {
     session.CurrentPower = 150;
+    fs::create_directories(hostGame());
+    const auto server = startHost();
     for (const bool passive : {false, true}) {
         SCOPED_TRACE(passive ? "passive" : "active");
-        fs::create_directories(hostGame());
         fs::create_directories(game());
         const fileio::Bytes xms = testing::FileBytes("XMS150.Dat", passive, kMessageFileSize);
         const fileio::Bytes xpo = testing::FileBytes("XPO150.Dat", passive, kOrderFileSize);
@@ -136,8 +160,7 @@ TEST_F(JobsTest, UploadsOrdersToARealFtpServerInBothModes) {
         fileio::WriteAll(game() / "XPO150.Dat", xpo);
         dialogs.shown.clear();
         progress.values.clear();
-        testing::PyFtpServer server(hostRoot(), kPassword);
-        TransferJobs& jobs = jobsFor(server.port());
+        TransferJobs& jobs = jobsFor(static_cast<quint16>(server->port()));
         settings.passive = passive;
 
         jobs.UploadOrders();
@@ -155,15 +178,15 @@ TEST_F(JobsTest, UploadsOrdersToARealFtpServerInBothModes) {
 }
 
 TEST_F(JobsTest, HostEnvironmentGoesStraightIntoTestDat) {
-    const Files host = testing::WriteGameFiles(hostGame(), 8, session.CurrentPower);
+    newHostGame();
     const Files before = writePreviousTurn();
     fileio::WriteAll(TestFilePath(session), fileio::Bytes(3, 'x'));  // stale, from an earlier run
-    testing::PyFtpServer server(hostRoot(), kPassword);
-    TransferJobs& jobs = jobsFor(server.port());
+    const auto server = startHost();
+    TransferJobs& jobs = jobsFor(static_cast<quint16>(server->port()));
 
     EXPECT_TRUE(jobs.FetchHostEnvironment()) << jobs.lastError();
     EXPECT_EQ(session.TransferStatus, 0);
-    EXPECT_EQ(fileio::ReadAll(TestFilePath(session)), host.at("Environ.Dat"));
+    EXPECT_EQ(fileio::ReadAll(TestFilePath(session)), fileio::ReadAll(hostGame() / "Environ.Dat"));
     Files after = testing::Snapshot(game());
     after.erase("Test.Dat");
     EXPECT_EQ(after, before);  // the local Environ.Dat never moved
