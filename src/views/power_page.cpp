@@ -1,0 +1,200 @@
+#include "views/power_page.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "calc/power_figures.h"
+#include "calc/unit_index.h"
+#include "signin/credentials.h"
+
+namespace corvane {
+
+const std::array<TechLabel, kTechCount> kTechLabels = {{
+    {"Interplanetary Travel Tech Level:  ",
+     "An Interplanetary Travel tech level of 2 will allow a world to build space ships"},
+    {"Interstellar Travel Tech Level:  ",
+     "An Interstellar Travel tech level of 2 will allow a world to build star ships"},
+    {"Force Field Tech Level:  ",
+     "A Force Field tech level of 2 will allow a world to build planetary defense units; Force Field technology is "
+     "used defensively by ships and armies in combat"},
+    {"Xeno-Technology Study Tech Level:  ",
+     "Xeno-Tech Study is used by armies and civilians to study alien technologies in an attempt to emulate them"},
+    {"Ship Damage Control Tech Level:  ",
+     "Ship Damage Control is used by ships to partially repair themselves after combat, without needing dockyard "
+     "facilities"},
+    {"ECM Tech Level:  ", "ECM technology is used defensively by ships in combat"},
+    {"ECCM Tech Level:  ", "ECCM technology is used offensively by ships in combat"},
+    {"Terraforming Tech Level:  ",
+     "A barren world with a Terraforming tech level of 2 or more may begin terriforming work; a hostile world with a "
+     "Terriforming tech level of 4 may begin terriforming work"},
+    {"Surface Warfare Tech Level:  ", "Surface Warfare technology is used by armies in combat"},
+    {"Assimilation Tech Level:  ",
+     "The Assimilation tech level of a world affects its ability to assimilate populations owing allegiance to "
+     "another power"},
+    {"Scanner Tech Level:  ",
+     "Scanner technology is used by both ships and worlds to make short and long range scans for data about ships in "
+     "the system"},
+}};
+
+std::array<int, kTechCount> PowerTechLevels(const GameStore& st, int p) {
+    return {st.GetPowerInterplanetary(p), st.GetPowerInterstellar(p), st.GetPowerForceField(p),
+            st.GetPowerXenoTech(p),       st.GetPowerDamageControl(p), st.GetPowerECM(p),
+            st.GetPowerECCM(p),           st.GetPowerTerraforming(p), st.GetPowerSurfaceWarfare(p),
+            st.GetPowerAssimilation(p),   st.GetPowerScanner(p)};
+}
+
+ColouredText ReputationLine(int r) {
+    const std::string n = std::to_string(r);
+    if (r == 50) return {"This power's diplomatic reputation is Spotless with +50 reputation points", kDarkGreen};
+    if (r >= 40 && r <= 49)
+        return {"This power's diplomatic reputation is Excellent with +" + n + " reputation points", kBlue};
+    if (r >= 25 && r <= 39)
+        return {"This power's diplomatic reputation is Good with +" + n + " reputation points", kMagenta};
+    if (r >= 0 && r <= 24)
+        return {"This power's diplomatic reputation is OK with +" + n + " reputation points", kOrange};
+    return {"This power is considered a villain with " + n + " reputation points", kRed};
+}
+
+int PageReputation(const GameStore& store, int p) {
+    return IsPlayerPower(store, p) ? store.GetReputation(p) : 0;
+}
+
+std::string ResearchCostLine(int order, int cost) {
+    int shown = 0;
+    if (order >= 1 && order <= 11) shown = cost;
+    else if (order == 100) shown = cost / 2;
+    return std::to_string(shown) + " Research costs";
+}
+
+std::optional<Rgb> PublicWorksColour(int works, int population) {
+    if (population <= 0) return std::nullopt;
+    // Wide products: a 16-bit public works figure times 1000 would overflow 16 bits.
+    const std::int64_t w = static_cast<std::int64_t>(works) * 1000;
+    const std::int64_t p = population;
+    if (w < p) return kLightRed;
+    if (w < 3 * p) return kLightYellow;
+    return kLightGreen;
+}
+
+std::array<std::string, 3> ColourPictureNames(int set) {
+    if (set < 1 || set > 27) set = 1;
+    char nn[8];
+    std::snprintf(nn, sizeof nn, "%02d", set);
+    return {std::string("F") + nn, std::string("S0") + nn, std::string("A") + nn};
+}
+
+std::string SubmittedAgoText(int minutes) {
+    const int h = minutes / 60, m = minutes % 60;
+    std::string hours;
+    if (h == 1) hours = "one hour and ";
+    else if (h > 1) hours = std::to_string(h) + " hours and ";
+    const std::string mins = m == 1 ? "one minute" : std::to_string(m) + " minutes";
+    return "Orders for this turn were submitted " + hours + mins + " ago";
+}
+
+int WholeMinutesBetween(double a, double b) {
+    // Whole seconds first, so that a time stored as a fraction of a day does not lose a minute
+    // to rounding (10:05:00 can be stored a hair below).
+    const double seconds = std::round(std::fabs(a - b) * 86400.0);
+    const double minutes = std::floor(seconds / 60.0);
+    return minutes > 2147483647.0 ? 2147483647 : static_cast<int>(minutes);
+}
+
+SubmissionState SubmissionStateFor(double last, double now) {
+    if (last != 0)
+        return {"Orders Previously Submitted", SubmittedAgoText(WholeMinutesBetween(last, now)), kDarkGreen};
+    return {"No Orders Submitted for This Turn",
+            "No orders for the current turn have been submitted FROM THIS COMPUTER", kDarkRed};
+}
+
+std::optional<bool> ScenarioButtonVisible(int code, int currentPower) {
+    if (code == 0) return false;
+    if (code == 1 || code == 2) return currentPower == 1;
+    return std::nullopt;
+}
+
+std::string DiplomacyTypeText(int type) {
+    return type == 1 ? "Restricted Diplomacy" : "Unlimited Diplomacy";
+}
+
+
+
+PowerPageContent BuildPowerPage(Session& s, double now) {
+    GameStore& st = s.store;
+    const GameTables& t = st.tables();
+    const int p = s.CurrentPower;
+    UnitIndex index;
+    index.Build(st, p);
+    const Game g(st, index);
+    PowerPageContent c;
+
+    c.power = st.GetPowerName(p);
+    while (!c.power.empty() && c.power.back() == ' ') c.power.pop_back();
+    c.turn = "Turn Number " + std::to_string(st.GetTurnNumber());
+    c.gameId = "Game ID #" + std::to_string(st.GetGameId());
+    c.victoryPoints = std::to_string(st.GetPowerVictoryPoints(p)) + " Current Victory Points";
+    c.treasury = std::to_string(st.GetPowerTreasury(p)) + " Current Treasury Points";
+
+    const auto levels = PowerTechLevels(st, p);
+    for (int i = 0; i < kTechCount; ++i) c.tech[i] = kTechLabels[i].text + std::to_string(levels[i]);
+    const int techTotal = PowerTechTotal(st, p);
+    c.techTotal = std::to_string(techTotal) + " Total Tech Levels";
+    c.reputation = ReputationLine(PageReputation(st, p));
+
+    const int worlds = PowerWorldCount(g, p);
+    c.homeworld = st.GetPowerHomeworld(p);
+    if (c.homeworld != 0) {
+        c.homeworldText = "Homeworld:  " + t.WorldName[c.homeworld];  // names are kept trimmed
+        c.worldPicture = "W" + std::to_string(t.WorldType[c.homeworld]) + std::to_string(t.WorldSize[c.homeworld]);
+    } else {
+        c.homeworldText = "Homeworld:  None";
+        c.chooseHomeworldVisible = worlds > 0;
+    }
+
+    const int population = PowerPopulation(g, p);
+    int works = st.GetPowerPublicWorks(p);
+    if (population <= 0 && works != 0) {
+        st.SetPowerPublicWorks(p, 0);
+        works = 0;
+    }
+    c.publicWorksColour = PublicWorksColour(works, population);
+    c.pictures = ColourPictureNames(st.GetPowerPictureSet(p));
+
+    c.population = std::to_string(population) + " Total controlled population";
+    c.worlds = std::to_string(worlds) + " Total controlled worlds";
+    c.industry = std::to_string(PowerIndustry(g, p)) + " Total industry";
+    c.ships = std::to_string(PowerShipCount(g, p)) + " Total ships";
+    c.starShips = std::to_string(PowerInterstellarShips(g, p)) + " Interstellar ships";
+    c.armies = std::to_string(PowerArmyCount(g, p)) + " Armies";
+
+    c.maintenance = std::to_string(PowerMaintenance(g, p)) + " Maintenance costs";
+    c.lifeSupport = std::to_string(PowerLifeSupport(g, p)) + " Life support costs";
+    c.research = ResearchCostLine(st.GetPowerResearchOrder(p), ResearchCostForTotal(techTotal));
+    c.publicWorks = std::to_string(works) + " Public works costs";
+
+    c.alliesText = "No allies";
+    for (int i = 1; i <= t.PowerCount; ++i) {
+        if (i == p || t.AllianceTable(p, i) != 1) continue;
+        std::string name = st.GetPowerName(i);
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        c.allies.push_back(name);
+        c.alliesText = "Click arrow for ally list";
+    }
+
+    const CalendarDate deadline = DeadlineDateText(st);
+    if (deadline.valid()) {
+        c.deadlineYear = deadline.year;
+        c.deadlineMonth = deadline.month;
+        c.deadlineDay = deadline.day;
+    }
+    c.deadlineTime = DeadlineTimeText(st);
+    c.turnLength = "(This is a " + std::to_string(st.GetTurnLengthDays()) + " day game)";
+    c.newMessages = t.HasNewMessages;
+    c.diplomacy = DiplomacyTypeText(st.GetDiplomacyType());
+    c.submission = SubmissionStateFor(t.LastSubmissionTime, now);
+    c.scenarioButton = ScenarioButtonVisible(t.ScenarioCode, p);
+    return c;
+}
+
+}  // namespace corvane

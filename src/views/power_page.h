@@ -1,0 +1,110 @@
+#pragma once
+// What the power home page shows: every text, colour, tool tip and visibility, decided from the
+// tables and the data files without any window, so that the page itself only renders it.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/session.h"
+
+namespace corvane {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb kDarkGreen{0, 128, 0};
+inline constexpr Rgb kBlue{0, 0, 255};
+inline constexpr Rgb kMagenta{255, 0, 255};
+inline constexpr Rgb kOrange{255, 128, 0};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kDarkRed{192, 0, 0};
+inline constexpr Rgb kLightRed{255, 128, 128};
+inline constexpr Rgb kLightYellow{255, 255, 128};
+inline constexpr Rgb kLightGreen{128, 255, 128};
+inline constexpr Rgb kLightCyan{192, 255, 255};
+
+struct ColouredText {
+    std::string text;
+    Rgb colour;
+    friend bool operator==(const ColouredText&, const ColouredText&) = default;
+};
+
+inline constexpr int kTechCount = 11;
+struct TechLabel {
+    const char* text;     // followed by the level
+    const char* toolTip;
+};
+// In the order of lblTech 0..10.
+extern const std::array<TechLabel, kTechCount> kTechLabels;
+// The eleven levels of power p in the same order.
+std::array<int, kTechCount> PowerTechLevels(const GameStore& store, int p);
+
+// The home page's reputation line for R reputation points.
+ColouredText ReputationLine(int reputation);
+// Reputation points as the page counts them: a power without a player has none.
+int PageReputation(const GameStore& store, int p);
+
+// "N Research costs" for a research order (0 none, 1-11 one technology, 100 general research).
+std::string ResearchCostLine(int researchOrder, int researchCost);
+
+// Colour of the public works button; nothing when the button is hidden (no population).
+std::optional<Rgb> PublicWorksColour(int publicWorks, int population);
+
+// The flag, the unseen ship and the plain army picture of a colour set; an unknown set shows
+// the pictures of set 1.
+std::array<std::string, 3> ColourPictureNames(int pictureSet);
+
+// "Orders for this turn were submitted ... ago" for a number of whole minutes.
+std::string SubmittedAgoText(int minutes);
+// Whole minutes between two dates (days since 30 December 1899), always 0 or more.
+int WholeMinutesBetween(double a, double b);
+
+struct SubmissionState {
+    std::string text, toolTip;
+    Rgb colour;
+};
+SubmissionState SubmissionStateFor(double lastSubmissionTime, double now);
+
+// cmdScn: true shown, false hidden, nothing when it keeps its state.
+std::optional<bool> ScenarioButtonVisible(int scenarioCode, int currentPower);
+
+std::string DiplomacyTypeText(int diplomacyType);
+
+// Everything the page shows, in the order it is filled.
+struct PowerPageContent {
+    std::string power, turn, gameId, victoryPoints, treasury;
+    std::array<std::string, kTechCount> tech;
+    std::string techTotal;
+    ColouredText reputation;
+
+    int homeworld = 0;
+    std::string homeworldText;
+    std::string worldPicture;  // empty when imgWorld is hidden
+    bool chooseHomeworldVisible = false;
+
+    std::optional<Rgb> publicWorksColour;  // nothing: cmdPubWks hidden
+    std::array<std::string, 3> pictures;
+
+    std::string population, worlds, industry, ships, starShips, armies;
+    std::string maintenance, lifeSupport, research, publicWorks;
+
+    std::vector<std::string> allies;
+    std::string alliesText;  // "No allies" / "Click arrow for ally list"
+
+    int deadlineYear = 0, deadlineMonth = 0, deadlineDay = 0;  // all 0: no valid date
+    std::string deadlineTime, turnLength;
+    bool newMessages = false;
+    std::string diplomacy;
+    SubmissionState submission;
+    std::optional<bool> scenarioButton;
+};
+
+// Fills the page for s.CurrentPower from the tables and the data files. A power without
+// population has its ordered public works cleared in the file, as the host would refuse them.
+PowerPageContent BuildPowerPage(Session& s, double now);
+
+
+}  // namespace corvane

@@ -1,0 +1,197 @@
+#include "views/power_page.h"
+
+#include <gtest/gtest.h>
+
+#include "data/loader.h"
+#include "orders/order_file.h"
+#include "signin/credentials.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_transfers.h"
+#include "support/temp_dir.h"
+#include "views/navigation.h"
+
+namespace corvane {
+namespace {
+
+using testing::ScriptedDialogs;
+using testing::ScriptedProgram;
+using testing::ScriptedTransfers;
+using testing::TempDir;
+
+TEST(ReputationLine, FiveBandsWithTheirColours) {
+    struct Case {
+        int r;
+        const char* text;
+        Rgb colour;
+    };
+    const Case cases[] = {
+        {50, "This power's diplomatic reputation is Spotless with +50 reputation points", {0, 128, 0}},
+        {49, "This power's diplomatic reputation is Excellent with +49 reputation points", {0, 0, 255}},
+        {40, "This power's diplomatic reputation is Excellent with +40 reputation points", {0, 0, 255}},
+        {39, "This power's diplomatic reputation is Good with +39 reputation points", {255, 0, 255}},
+        {25, "This power's diplomatic reputation is Good with +25 reputation points", {255, 0, 255}},
+        {24, "This power's diplomatic reputation is OK with +24 reputation points", {255, 128, 0}},
+        {0, "This power's diplomatic reputation is OK with +0 reputation points", {255, 128, 0}},
+        {-3, "This power is considered a villain with -3 reputation points", {255, 0, 0}},
+        {51, "This power is considered a villain with 51 reputation points", {255, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.r);
+        EXPECT_EQ(ReputationLine(c.r), (ColouredText{c.text, c.colour}));
+    }
+}
+
+TEST(ResearchCostLine, NoneOneTechnologyAndGeneralResearch) {
+    EXPECT_EQ(ResearchCostLine(0, 72), "0 Research costs");
+    EXPECT_EQ(ResearchCostLine(1, 72), "72 Research costs");
+    EXPECT_EQ(ResearchCostLine(11, 72), "72 Research costs");
+    EXPECT_EQ(ResearchCostLine(100, 72), "36 Research costs");
+    EXPECT_EQ(ResearchCostLine(100, 28), "14 Research costs");
+    EXPECT_EQ(ResearchCostLine(12, 72), "0 Research costs");
+}
+
+TEST(PublicWorksColour, AgainstPopulation) {
+    EXPECT_EQ(PublicWorksColour(3, 2000), kLightYellow);
+    EXPECT_EQ(PublicWorksColour(2, 2000), kLightYellow);
+    EXPECT_EQ(PublicWorksColour(0, 2000), kLightRed);
+    EXPECT_EQ(PublicWorksColour(1, 2000), kLightRed);
+    EXPECT_EQ(PublicWorksColour(6, 2000), kLightGreen);
+    EXPECT_EQ(PublicWorksColour(32767, 32000), kLightGreen);  // beyond 16 bits
+    EXPECT_EQ(PublicWorksColour(5, 0), std::nullopt);
+    EXPECT_EQ(PublicWorksColour(5, -4), std::nullopt);
+}
+
+TEST(ColourPictureNames, SetsAndFallback) {
+    using N = std::array<std::string, 3>;
+    EXPECT_EQ(ColourPictureNames(5), (N{"F05", "S005", "A05"}));
+    EXPECT_EQ(ColourPictureNames(12), (N{"F12", "S012", "A12"}));
+    EXPECT_EQ(ColourPictureNames(27), (N{"F27", "S027", "A27"}));
+    EXPECT_EQ(ColourPictureNames(0), (N{"F01", "S001", "A01"}));
+    EXPECT_EQ(ColourPictureNames(30), (N{"F01", "S001", "A01"}));
+}
+
+TEST(Submission, HowLongAgo) {
+    EXPECT_EQ(SubmittedAgoText(125), "Orders for this turn were submitted 2 hours and 5 minutes ago");
+    EXPECT_EQ(SubmittedAgoText(61), "Orders for this turn were submitted one hour and one minute ago");
+    EXPECT_EQ(SubmittedAgoText(0), "Orders for this turn were submitted 0 minutes ago");
+    EXPECT_EQ(SubmittedAgoText(1), "Orders for this turn were submitted one minute ago");
+    EXPECT_EQ(SubmittedAgoText(60), "Orders for this turn were submitted one hour and 0 minutes ago");
+
+    const double t = DateFromCivil(2024, 3, 1, 10, 5, 0);
+    EXPECT_EQ(WholeMinutesBetween(t, DateFromCivil(2024, 3, 1, 12, 10, 0)), 125);
+    EXPECT_EQ(WholeMinutesBetween(DateFromCivil(2024, 3, 1, 12, 10, 0), t), 125);  // a clock set back
+    EXPECT_EQ(WholeMinutesBetween(t, DateFromCivil(2024, 3, 1, 10, 5, 59)), 0);
+    EXPECT_EQ(WholeMinutesBetween(t, DateFromCivil(2024, 3, 2, 0, 0, 0)), 835);
+
+    const SubmissionState none = SubmissionStateFor(0, t);
+    EXPECT_EQ(none.text, "No Orders Submitted for This Turn");
+    EXPECT_EQ(none.toolTip, "No orders for the current turn have been submitted FROM THIS COMPUTER");
+    EXPECT_EQ(none.colour, (Rgb{192, 0, 0}));
+    const SubmissionState done = SubmissionStateFor(t, DateFromCivil(2024, 3, 1, 11, 6, 30));
+    EXPECT_EQ(done.text, "Orders Previously Submitted");
+    EXPECT_EQ(done.toolTip, "Orders for this turn were submitted one hour and one minute ago");
+    EXPECT_EQ(done.colour, (Rgb{0, 128, 0}));
+}
+
+TEST(PageTexts, ScenarioButtonDiplomacyAndDeadline) {
+    EXPECT_EQ(ScenarioButtonVisible(0, 1), false);
+    EXPECT_EQ(ScenarioButtonVisible(1, 1), true);
+    EXPECT_EQ(ScenarioButtonVisible(2, 7), false);
+    EXPECT_EQ(ScenarioButtonVisible(3, 1), std::nullopt);
+    EXPECT_EQ(DiplomacyTypeText(1), "Restricted Diplomacy");
+    EXPECT_EQ(DiplomacyTypeText(0), "Unlimited Diplomacy");
+    EXPECT_EQ(DiplomacyTypeText(2), "Unlimited Diplomacy");
+}
+
+// A small game written through the store: power 3 with worlds, ships, armies and an ally.
+class PageGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s.store.setFolder(dir.path());
+        s.CurrentPower = 3;
+        GameStore& st = s.store;
+        st.SetTurnNumber(7);
+        st.SetGameId(12);
+        for (int p = 1; p <= 4; ++p) st.SetPowerName(p, std::string("Power") + char('0' + p));
+        st.SetPowerName(3, "Aurelian League");
+        st.SetStoredUserName(3, EncodeUserName("demo        "));
+        st.SetReputation(3, 42);
+        st.SetPowerTreasury(3, 310);
+        st.SetPowerVictoryPoints(3, 57);
+        st.SetPowerInterplanetary(3, 2);
+        st.SetPowerInterstellar(3, 1);
+        st.SetPowerScanner(3, 3);
+        st.SetPowerResearchOrder(3, 100);
+        st.SetPowerPublicWorks(3, 4);
+        st.SetPowerPictureSet(3, 12);
+        st.SetAllianceRelation(3, 2, 1);
+        // worlds: 1 hostile with 3 population, 2 barren with 11, 3 fecund with 900 (the homeworld)
+        const int types[] = {0, 1, 2};
+        const int pops[] = {3, 11, 900};
+        for (int w = 1; w <= 3; ++w) {
+            st.SetWorldName(w, "World" + std::to_string(w));
+            st.SetWorldOwner(w, 3);
+            st.SetWorldType(w, types[w - 1]);
+            st.SetWorldSize(w, 2);
+            st.SetCivilianPower1(w, 3);
+            st.SetCivilianCount1(w, pops[w - 1]);
+            st.SetWorldIndustry(w, 10 * w);
+        }
+        st.SetWorldName(4, "Elsewhere");
+        st.SetWorldOwner(4, 1);
+        st.SetPowerHomeworld(3, 3);
+        // ships: 8 interplanetary transports, one star cruiser, one ship of another power
+        for (int k = 1; k <= 10; ++k) {
+            st.SetShipName(k, "Ship" + std::to_string(k));
+            st.SetShipOwner(k, k == 10 ? 1 : 3);
+            st.SetShipType(k, k == 9 ? 4 : 1);
+        }
+        for (int a = 1; a <= 16; ++a) {
+            st.SetArmyName(a, "Army" + std::to_string(a));
+            st.SetArmyOwner(a, 3);
+            st.SetArmyType(a, 1);
+        }
+        Load();
+    }
+    void Load() {
+        UnitCounter(s.store);
+        LoadGameData(s.store, s.CurrentPower);
+    }
+
+    TempDir dir;
+    Session s;
+};
+
+TEST_F(PageGame, FiguresOfARealisticPower) {
+    const double now = DateFromCivil(2024, 3, 1, 10, 0, 0);
+    const PowerPageContent c = BuildPowerPage(s, now);
+    EXPECT_EQ(c.power, "Aurelian League");
+    EXPECT_EQ(c.turn, "Turn Number 7");
+    EXPECT_EQ(c.gameId, "Game ID #12");
+    EXPECT_EQ(c.victoryPoints, "57 Current Victory Points");
+    EXPECT_EQ(c.treasury, "310 Current Treasury Points");
+    EXPECT_EQ(c.tech[0], "Interplanetary Travel Tech Level:  2");
+    EXPECT_EQ(c.tech[10], "Scanner Tech Level:  3");
+    EXPECT_EQ(c.techTotal, "6 Total Tech Levels");
+    EXPECT_EQ(c.reputation.colour, kBlue);
+    EXPECT_EQ(c.homeworldText, "Homeworld:  World3");
+    EXPECT_EQ(c.worldPicture, "W22");
+    EXPECT_FALSE(c.chooseHomeworldVisible);
+    EXPECT_EQ(c.population, "914 Total controlled population");
+    EXPECT_EQ(c.worlds, "3 Total controlled worlds");
+    EXPECT_EQ(c.industry, "60 Total industry");
+    EXPECT_EQ(c.ships, "9 Total ships");
+    EXPECT_EQ(c.starShips, "1 Interstellar ships");
+    EXPECT_EQ(c.armies, "16 Armies");
+    EXPECT_EQ(c.maintenance, "3 Maintenance costs");   // 8/8 + 8/8 ships, 16/16 militia
+    EXPECT_EQ(c.lifeSupport, "4 Life support costs");  // hostile 3 -> 2, barren 11 -> 2
+    EXPECT_EQ(c.research, "144 Research costs");       // general research: half of 8 x 6 x 6
+    EXPECT_EQ(c.publicWorks, "4 Public works costs");
+    EXPECT_EQ(c.publicWorksColour, kLightGreen);  // 4000 is above 3 x 914
+    EXPECT_EQ(c.allies, std::vector<std::string>{"Power2"});
+    EXPECT_EQ(c.alliesText, "Click arrow for ally list");
+    EXPECT_EQ(c.pictures, (std::array<std::string, 3>{"F12", "S012", "A12"}));
+}
+
+}  // namespace
+}  // namespace corvane
