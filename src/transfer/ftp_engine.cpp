@@ -557,6 +557,10 @@ bool FtpEngine::runPut(const std::string& remote, QIODevice& file, qint64 length
     return false;
 }
 
+bool FtpEngine::FetchInto(const std::string& remoteName, QIODevice& sink) {
+    return transfer(Dir::Get, remoteName, sink, 0);
+}
+
 bool FtpEngine::Fetch(const std::string& remoteName, const std::filesystem::path& localFile) {
     QSaveFile out(ToQString(localFile));
     if (!out.open(QIODevice::WriteOnly)) return fail("fetch " + remoteName + ": cannot create " + localFile.string());

@@ -79,6 +79,8 @@ public:
     // replaces it only when the whole file arrived.
     bool Fetch(const std::string& remoteName, const std::filesystem::path& localFile);
     bool Send(const std::filesystem::path& localFile, const std::string& remoteName);
+    // A fetch into an open device, for a caller that keeps unfinished files apart itself.
+    bool FetchInto(const std::string& remoteName, QIODevice& sink);
 
     // Sends QUIT and closes every connection. The status list is left to the caller.
     void Quit();

@@ -198,8 +198,18 @@ void TransferJobs::DownloadGameData() {
     // Once one file has failed nothing will be installed, so the rest are not fetched.
     for (const std::string& name : names) {
         if (session_.TransferStatus != 0) break;
-        if (!ftp.Fetch(name, stage / name)) {
-            keepFirstError(ftp.lastError());
+        // Straight into the staging folder: nothing there counts until every file is in.
+        QFile out(ToQString(stage / name));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            session_.TransferStatus = 1;
+            keepFirstError("cannot create " + (stage / name).string());
+            break;
+        }
+        const bool ok = ftp.FetchInto(name, out);
+        out.close();
+        if (!ok || out.error() != QFileDevice::NoError) {
+            session_.TransferStatus = 1;
+            keepFirstError(ok ? "cannot write " + (stage / name).string() : ftp.lastError());
             break;
         }
         progress_.setValue(PercentAfter(name));
