@@ -63,10 +63,13 @@ int IdentifyPower(const fs::path& environ, const std::string& user, const std::s
     return 0;
 }
 
-bool SignInFlow::ValidateFields(const Fields& f) {
+bool SignInFlow::ValidateFields(Fields& f) {
     if (TrimRight(f.user).empty()) return d_.inform(kNoUserTitle, kNoUserText), false;
     if (TrimRight(f.password).empty()) return d_.inform(kNoPassTitle, kNoPassText), false;
-    if (!IsDigits(f.gameCode)) return d_.inform(kNoGameTitle, kNoGameText), false;
+    if (!IsDigits(f.gameCode)) {
+        f.gameCode = "0";
+        return d_.inform(kNoGameTitle, kNoGameText), false;
+    }
     return true;
 }
 

@@ -41,7 +41,8 @@ public:
     bool SignInWithCurrencyCheck(Fields& fields);
     bool EmergencyDownload(Fields& fields);
 
-    bool ValidateFields(const Fields& f);
+    // The first failing check shows its message; a game code that is not a number becomes "0".
+    bool ValidateFields(Fields& f);
     bool ConvertGameCode(Fields& f);
     // Identify and check; on success StartGame. Counts failures; the third ends the run.
     bool SignIn(const Fields& f);

@@ -85,9 +85,9 @@ TEST_F(SignInTest, FieldChecksShowTheFirstFailure) {
         {"", "x", "1", "No Username Selected", "1"},
         {"   ", "", "abc", "No Username Selected", "abc"},
         {"al", "  ", "1", "No Password Selected", "1"},
-        {"al", "pw", "abc", "No Game Selected", "abc"},
-        {"al", "pw", "", "No Game Selected", ""},
-        {"al", "pw", "-5", "No Game Selected", "-5"},
+        {"al", "pw", "abc", "No Game Selected", "0"},
+        {"al", "pw", "", "No Game Selected", "0"},
+        {"al", "pw", "-5", "No Game Selected", "0"},
         {"al", "pw", "0", "No Game Selected", "0"},
         {"al", "pw", "32001", "No Game Selected", "32001"},
     };

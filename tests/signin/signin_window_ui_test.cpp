@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+
+#include "data/file_io.h"
+#include "signin/credentials.h"
+#include "signin/signin_window.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace corvane {
+namespace {
+namespace fs = std::filesystem;
+using testing::ExitCalled;
+
+// The host's copy of the environment file appears as Test.Dat; no host: no connection.
+class HostEnvironTransfers : public Transfers {
+public:
+    explicit HostEnvironTransfers(Session& s) : s_(s) {}
+    bool FetchHostEnvironment() override {
+        if (hostEnviron.empty()) {
+            s_.TransferStatus = 100;
+            return false;
+        }
+        s_.TransferStatus = 0;
+        return fileio::CopyFile(hostEnviron, s_.store.path("Test.Dat"));
+    }
+    void DownloadGameData() override {
+        ++downloads;
+        s_.TransferStatus = 0;
+        fileio::CopyFile(hostEnviron, s_.store.path("Environ.Dat"));
+    }
+    void UploadOrders() override {}
+    void UpdateProgram() override {}
+    bool busy() const override { return false; }
+    fs::path hostEnviron;
+    int downloads = 0;
+
+private:
+    Session& s_;
+};
+
+class SignInWindowTest : public ::testing::Test {
+protected:
+    SignInWindowTest() : transfers(s), flow(s, dialogs, program, transfers, progress), window(flow, program, QPixmap()) {
+        s.DataRoot = dir.path();
+    }
+    void writeEnviron(const fs::path& folder, int turn) {
+        fileio::CreateFolderQuietly(folder);
+        GameStore g(folder);
+        g.SetTurnNumber(turn);
+        g.SetNewestClientVersion(kProgramVersion);
+        g.SetStoredUserName(2, EncodeUserName("ann"));
+        g.SetStoredPassword(2, EncodePassword("pw"));
+    }
+    void type(const char* field, const QString& text) {
+        auto* e = window.findChild<QLineEdit*>(field);
+        ASSERT_NE(e, nullptr) << field;
+        e->setText(text);
+    }
+    void click(const char* button) {
+        auto* b = window.findChild<QPushButton*>(button);
+        ASSERT_NE(b, nullptr) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    testing::TempDir dir;
+    Session s;
+    testing::ScriptedDialogs dialogs;
+    testing::ScriptedProgram program;
+    NullProgress progress;
+    HostEnvironTransfers transfers;
+    SignInFlow flow;
+    SignInWindow window;
+};
+
+TEST_F(SignInWindowTest, ControlsCaptionsAndMask) {
+    EXPECT_EQ(window.windowTitle(), "Sign in to Corvane Game");
+    EXPECT_EQ(window.findChild<QPushButton*>("cmdSkipDL")->toolTip(),
+              "Select this button to load data previously stored on your computer with no download attempt");
+    EXPECT_EQ(window.findChild<QPushButton*>("cmdEmerDL")->toolTip(),
+              "Please do not select this button unless instructed to do so");
+    EXPECT_EQ(window.findChild<QLineEdit*>("txtPass")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(window.findChild<QLineEdit*>("txtPass")->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter), 'x');
+    auto* signIn = window.findChild<QPushButton*>("cmdSignIn");
+    EXPECT_TRUE(signIn->styleSheet().contains("255, 128, 128"));
+    type("txtUser", "ann");
+    type("txtPass", "pw");
+    type("txtGame", "3");
+    EXPECT_TRUE(signIn->styleSheet().contains("0, 255, 0"));
+    type("txtGame", "3a");
+    EXPECT_TRUE(signIn->styleSheet().contains("255, 128, 128"));
+}
+
+TEST_F(SignInWindowTest, FieldMessagesAndTheGameCodeRewrite) {
+    click("cmdSkipDL");
+    EXPECT_EQ(dialogs.last().title, "No Username Selected");
+    type("txtUser", "ann");
+    click("cmdSkipDL");
+    EXPECT_EQ(dialogs.last().title, "No Password Selected");
+    type("txtPass", "pw");
+    type("txtGame", "abc");
+    click("cmdSkipDL");
+    EXPECT_EQ(dialogs.last().title, "No Game Selected");
+    EXPECT_EQ(window.findChild<QLineEdit*>("txtGame")->text(), "0");
+    EXPECT_EQ(dialogs.count(), 3u);
+    click("cmdSignIn");
+    EXPECT_EQ(dialogs.last().title, "No Game Selected");
+    EXPECT_EQ(dialogs.count(), 4u);
+}
+
+TEST_F(SignInWindowTest, ThirdFailedAttemptEndsTheRun) {
+    writeEnviron(dir.path() / "G00003", 4);
+    type("txtUser", "ann");
+    type("txtPass", "bad");
+    type("txtGame", "3");
+    click("cmdSkipDL");
+    click("cmdSkipDL");
+    EXPECT_EQ(dialogs.count(), 2u);
+    EXPECT_THROW(click("cmdSkipDL"), ExitCalled);
+    EXPECT_EQ(dialogs.count(), 2u);
+}
+
+TEST_F(SignInWindowTest, DataCurrentOkStartsAndCancelEnds) {
+    writeEnviron(dir.path() / "G00003", 4);
+    writeEnviron(dir.path() / "host", 4);
+    transfers.hostEnviron = dir.path() / "host" / "Environ.Dat";
+    QSignalSpy started(&window, &SignInWindow::gameStarted);
+    type("txtUser", "ann");
+    type("txtPass", "pw");
+    type("txtGame", "3");
+    dialogs.answerNext(true);
+    click("cmdSignIn");
+    EXPECT_TRUE(dialogs.saw("Data Current"));
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(s.CurrentPower, 2);
+    EXPECT_TRUE(window.findChild<QLineEdit*>("txtPass")->text().isEmpty());
+    type("txtPass", "pw");
+    dialogs.answerNext(false);
+    EXPECT_THROW(click("cmdSignIn"), ExitCalled);
+    EXPECT_EQ(transfers.downloads, 0);
+}
+
+TEST_F(SignInWindowTest, NoConnectionSignsInFromTheDataOnDisk) {
+    writeEnviron(dir.path() / "G00003", 4);
+    QSignalSpy started(&window, &SignInWindow::gameStarted);
+    type("txtUser", "ann");
+    type("txtPass", "pw");
+    type("txtGame", "3");
+    QTest::keyClick(window.findChild<QLineEdit*>("txtGame"), Qt::Key_Return);  // Enter means "Sign In"
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(s.CurrentPower, 2);
+}
+
+TEST_F(SignInWindowTest, ExitAndClosingEndTheRun) {
+    EXPECT_THROW(click("cmdExit"), ExitCalled);
+    EXPECT_THROW(window.close(), ExitCalled);
+}
+
+}  // namespace
+}  // namespace corvane
