@@ -266,8 +266,9 @@ bool FtpEngine::FtpConnect(const std::string& folder) {
     loggedIn_ = true;
     log_.add("Connected to Website");
 
+    folderError_ = "the game host did not answer the change of folder";
     if (!SafeArgument(folder)) {
-        lastError_ = "invalid folder name";
+        folderError_ = lastError_ = "invalid folder name";
         return true;
     }
     sendCommand("CWD /Corvane/" + folder);
@@ -275,7 +276,8 @@ bool FtpEngine::FtpConnect(const std::string& folder) {
     if (r && r->code >= 200 && r->code < 300) {
         folderOk_ = true;
     } else if (r) {
-        lastError_ = "the game host has no folder /Corvane/" + folder + " (" + std::to_string(r->code) + ")";
+        folderError_ = lastError_ =
+            "the game host has no folder /Corvane/" + folder + " (" + std::to_string(r->code) + ")";
         log_.add("Folder not available: " + folder);
     }
     return true;
@@ -433,7 +435,7 @@ bool FtpEngine::openDataChannel() {
 
 bool FtpEngine::usable(const std::string& what) {
     if (!controlUp_ || !loggedIn_) return fail(what + ": not connected");
-    if (!folderOk_) return fail(what + ": " + (lastError_.empty() ? "no host folder" : lastError_));
+    if (!folderOk_) return fail(what + ": " + folderError_);
     return true;
 }
 

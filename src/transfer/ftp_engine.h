@@ -149,6 +149,7 @@ private:
     QEventLoop* loop_ = nullptr;
 
     std::string lastError_;
+    std::string folderError_;
 };
 
 }  // namespace corvane

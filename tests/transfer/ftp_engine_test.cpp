@@ -237,6 +237,8 @@ TEST_F(EngineTest, RefusedFolderFailsEveryTransferAtOnce) {
     ASSERT_TRUE(ftp.FtpConnect("G00001"));  // logged in: not a missing connection
     EXPECT_FALSE(ftp.FtpGetFile("Environ.Dat", "G00001"));
     EXPECT_NE(ftp.lastError().find("/Corvane/G00001 (550)"), std::string::npos) << ftp.lastError();
+    EXPECT_FALSE(ftp.FtpGetFile("Environ.Dat", "G00001"));
+    EXPECT_EQ(ftp.lastError(), "fetch Environ.Dat: the game host has no folder /Corvane/G00001 (550)");
     EXPECT_EQ(server.count("RETR"), 0);
     EXPECT_EQ(session.TransferStatus, 1);
     ftp.Quit();
