@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/game_text_ui.h"
 #include "orders/order_file.h"
@@ -91,7 +92,9 @@ PowerWindow::PowerWindow(Session& s, Dialogs& dialogs, Program& program, Transfe
         activateWindow();
     });
     build();
-    resize(980, 700);
+    refresh();  // the figures decide the labels' widths
+    const QSize hint = sizeHint();
+    resize(std::max(960, hint.width()), hint.height());
 }
 
 void PowerWindow::build() {
@@ -179,17 +182,22 @@ void PowerWindow::build() {
                             "Click here to access the menu for choosing a new color to represent this power", false));
     pictures_[1] = Label(home, "imgShip1");
     pictures_[2] = Label(home, "imgShip2");
-    auto* pics = new QHBoxLayout;
-    pics->addWidget(pictures_[1]);
-    pics->addWidget(pictures_[2]);
-    pics->addStretch(1);
-    hw->addWidget(homeworld_, 0, 0, 1, 2);
-    hw->addWidget(world_, 1, 0, Qt::AlignLeft | Qt::AlignTop);
-    hw->addWidget(chooseHomeworld_, 1, 1, Qt::AlignLeft | Qt::AlignTop);
-    hw->addLayout(pics, 2, 0, 1, 2);
-    hw->addWidget(colors_, 3, 0, 1, 2, Qt::AlignLeft);
+    auto* beside = new QVBoxLayout;
+    beside->addWidget(homeworld_);
+    beside->addWidget(chooseHomeworld_, 0, Qt::AlignLeft);
+    beside->addStretch(1);
+    hw->addWidget(world_, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    hw->addLayout(beside, 0, 1);
+    auto* colours = new QHBoxLayout;
+    colours->addWidget(pictures_[1]);
+    colours->addWidget(pictures_[2]);
+    colours->addSpacing(8);
+    colours->addWidget(colors_, 0, Qt::AlignVCenter);
+    colours->addStretch(1);
+    hw->addLayout(colours, 1, 0, 1, 2);
     hw->setColumnStretch(1, 1);
-    left->addWidget(home, 1);
+    left->addWidget(home);
+    left->addStretch(1);
 
     // Middle column: technology.
     auto* techBox = Group(central, QStringLiteral("Technology"));
