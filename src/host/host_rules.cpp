@@ -8,11 +8,13 @@ namespace corvane::host::detail {
 using fileio::Bytes;
 
 std::vector<int> Presence::metOnWorld(int p) const {
-    std::vector<int> met;
+    std::vector<int> mine, met;
+    for (int w = 1; w <= kMaxWorld; ++w)
+        if (world(w, p)) mine.push_back(w);
     for (int j = 1; j <= kMaxPower; ++j) {
         if (j == p) continue;
-        for (int w = 1; w <= kMaxWorld; ++w)
-            if (world(w, p) && world(w, j)) {
+        for (int w : mine)
+            if (world(w, j)) {
                 met.push_back(j);
                 break;
             }
