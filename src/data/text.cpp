@@ -65,6 +65,8 @@ std::string Utf8ToCp1252(const std::string& s) {
             if ((cb & 0xC0) != 0x80) ok = false;
             c = (c << 6) | (cb & 0x3F);
         }
+        // An overlong form (such as C0 8D for a carriage return) is refused like any bad sequence.
+        if (ok && ((len == 2 && c < 0x80) || (len == 3 && c < 0x800) || (len == 4 && c < 0x10000))) ok = false;
         i += ok ? len : 1;
         if (!ok) { out += '?'; continue; }
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) { out += static_cast<char>(c); continue; }

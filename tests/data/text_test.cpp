@@ -59,6 +59,11 @@ TEST(Text, ConversionExamples) {
     EXPECT_EQ(Utf8ToCp1252("\xBF"), "?");                    // stray continuation byte
     EXPECT_EQ(Utf8ToCp1252("\xC3(x"), "?(x");                // bad continuation
     EXPECT_EQ(Utf8ToCp1252("plain"), "plain");
+    // overlong forms never turn into the characters they imitate
+    EXPECT_EQ(Utf8ToCp1252("a\xC0\x8D"), "a??");
+    EXPECT_EQ(Utf8ToCp1252("\xE0\x80\x8A"), "???");
+    EXPECT_EQ(Utf8ToCp1252("\xF0\x80\x80\xA0"), "????");
+    EXPECT_EQ(Utf8ToCp1252("\xC2\xA0"), "\xA0");  // the shortest form of a no-break space is fine
 }
 
 }  // namespace
