@@ -95,13 +95,6 @@ void CreateFolderQuietly(const fs::path& folder) {
     fs::create_directories(folder, ec);
 }
 
-int GetU8(const Bytes& b, long pos) {
-    return pos >= 1 && static_cast<size_t>(pos) <= b.size() ? b[static_cast<size_t>(pos - 1)] : 0;
-}
-int GetI16(const Bytes& b, long pos) {
-    const int lo = GetU8(b, pos), hi = GetU8(b, pos + 1);
-    return static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));
-}
 void PutU8(Bytes& b, long pos, int v) {
     if (pos < 1) return;
     if (static_cast<size_t>(pos) > b.size()) b.resize(static_cast<size_t>(pos), 0);

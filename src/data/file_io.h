@@ -26,8 +26,13 @@ bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to
 void CreateFolderQuietly(const std::filesystem::path& folder);
 
 // Little-endian helpers on a buffer (1-based positions; out-of-range reads give 0).
-int GetI16(const Bytes& b, long pos);
-int GetU8(const Bytes& b, long pos);
+inline int GetU8(const Bytes& b, long pos) {
+    return pos >= 1 && static_cast<size_t>(pos) <= b.size() ? b[static_cast<size_t>(pos - 1)] : 0;
+}
+inline int GetI16(const Bytes& b, long pos) {
+    const int lo = GetU8(b, pos), hi = GetU8(b, pos + 1);
+    return static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));
+}
 void PutI16(Bytes& b, long pos, int v);
 void PutU8(Bytes& b, long pos, int v);
 double GetF64(const Bytes& b, long pos);

@@ -37,13 +37,17 @@ public:
         const FieldDesc& d = Field(f);
         const Segment* s = d.segmentFor(a);
         if (!s) return "";
-        const Bytes& b1 = buf_[static_cast<size_t>(s->file)];
-        const long pos = d.position(*s, a, 0);
-        // Past the end of the file there is no name (a missing file has no units).
-        std::string out;
-        for (long i = pos; i < pos + d.width && i >= 1 && static_cast<size_t>(i) <= b1.size(); ++i)
-            out += static_cast<char>(b1[static_cast<size_t>(i - 1)]);
-        return TrimRight(out);
+        return TextAt(buf_[static_cast<size_t>(s->file)], d.position(*s, a, 0), d.width);
+    }
+    const Bytes& buffer(FileId f) const { return buf_[static_cast<size_t>(f)]; }
+
+    // Right-trimmed; past the end of the file there is no name (a missing file has no units).
+    static std::string TextAt(const Bytes& b, long pos, int width) {
+        if (pos < 1 || static_cast<size_t>(pos) > b.size()) return "";
+        size_t n = std::min(static_cast<size_t>(width), b.size() - static_cast<size_t>(pos - 1));
+        const char* p = reinterpret_cast<const char*>(b.data()) + (pos - 1);
+        while (n > 0 && p[n - 1] == ' ') --n;
+        return std::string(p, n);
     }
 
 private:
@@ -62,21 +66,40 @@ bool IsSystem(int n) { return n >= 1 && n <= kMaxSystem; }
 bool IsWorld(int w) { return w >= 1 && w <= kMaxWorld; }
 
 // Copies every field of the given files that has an in-memory table, over its whole id range.
+// The position steps through the file's buffer by the record size, decoded without lookups.
 void FillFieldTables(GameTables& t, const Snapshot& snap, std::initializer_list<FileId> files) {
     for (size_t i = 0; i < AllFields().size(); ++i) {
         const FieldDesc& d = AllFields()[i];
-        const F f = static_cast<F>(i);
         if (!d.itab && !d.ttab) continue;
         if (std::find(files.begin(), files.end(), d.seg[0].file) == files.end()) continue;
+        const int lo2 = d.arity == 2 ? d.lo2 : 0, hi2 = d.arity == 2 ? d.hi2 : 0;
         for (int k = 0; k < d.nseg; ++k) {
             const Segment& s = d.seg[static_cast<size_t>(k)];
-            for (int a = s.lo; a <= s.hi; ++a) {
-                if (d.ttab) {
-                    (t.*(d.ttab)).set(a, snap.text(f, a));
-                } else if (d.arity == 2) {
-                    for (int b = d.lo2; b <= d.hi2; ++b) (t.*(d.itab)).set(a, b, snap.num(f, a, b));
-                } else {
-                    (t.*(d.itab)).set(a, d.tableCol ? d.tableCol : (t.*(d.itab)).lo2(), snap.num(f, a));
+            const Bytes& buf = snap.buffer(s.file);
+            if (d.ttab) {
+                TextTable& tab = t.*(d.ttab);
+                long pos = d.position(s, s.lo, 0);
+                for (int a = s.lo; a <= s.hi; ++a, pos += d.stride1) tab.set(a, Snapshot::TextAt(buf, pos, d.width));
+                continue;
+            }
+            IntTable& tab = t.*(d.itab);
+            const int cols = tab.columns();
+            for (int b = lo2; b <= hi2; ++b) {
+                // One-id fields fill their column of the table; two-id fields the column of the second id.
+                const int col = (d.arity == 2 ? b : (d.tableCol ? d.tableCol : tab.lo2())) - tab.lo2();
+                long pos = d.position(s, s.lo, b);
+                for (int a = s.lo; a <= s.hi; ++a, pos += d.stride1) {
+                    int32_t* cell = tab.row(a);
+                    if (!cell || col < 0 || col >= cols) continue;
+                    switch (d.kind) {
+                        case Kind::Int16: cell[col] = fileio::GetI16(buf, pos); break;
+                        case Kind::Digit: {
+                            const int v = fileio::GetU8(buf, pos);
+                            cell[col] = d.digit == 100 ? v / 100 : (v / d.digit) % 10;
+                            break;
+                        }
+                        default: cell[col] = fileio::GetU8(buf, pos); break;
+                    }
                 }
             }
         }

@@ -4,6 +4,7 @@
 // dropped, so that a strange number in a downloaded file can never index out of bounds.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,16 @@ public:
         if (j == INT32_MIN) j = lo2_;
         return index(i, j) >= 0;
     }
-    void fill(int v) { std::fill(cells_.begin(), cells_.end(), v); }
+    void fill(int v) {
+        if (v == 0) std::memset(cells_.data(), 0, cells_.size() * sizeof(int32_t));
+        else std::fill(cells_.begin(), cells_.end(), v);
+    }
+    // Row i as a contiguous run of columns lo2..hi2 (nullptr outside the table), for bulk loading.
+    int32_t* row(int i) {
+        const int k = index(i, lo2_);
+        return k < 0 ? nullptr : &cells_[static_cast<size_t>(k)];
+    }
+    int columns() const { return hi2_ - lo2_ + 1; }
     int lo() const { return lo_; }
     int hi() const { return hi_; }
     int lo2() const { return lo2_; }
