@@ -926,9 +926,17 @@ NewGameResult NewGame(const NewGameOptions& o) {
         r.error = "cannot create " + r.folder.string();
         return r;
     }
-    // Per-power files of an earlier game in this folder belong to nobody now.
-    for (const auto& entry : fs::directory_iterator(r.folder, ec))
-        if (entry.is_regular_file() && IsPerPowerFile(entry.path().filename().string())) fileio::RemoveQuietly(entry.path());
+    // Per-power files of an earlier game in this folder belong to nobody now. Those the new game
+    // writes again are replaced instead (removing files is slow on some disks).
+    std::set<std::string> ours;
+    for (const auto& a : r.players)
+        for (const char* prefix : {"XSV", "XMR", "XPE"}) ours.insert(PowerFileName(prefix, a.power));
+    std::vector<fs::path> stale;
+    for (const auto& entry : fs::directory_iterator(r.folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && IsPerPowerFile(name) && !ours.count(name)) stale.push_back(entry.path());
+    }
+    for (const auto& f : stale) fileio::RemoveQuietly(f);
 
     const detail::Presence presence = detail::ComputePresence(g);
     Rng rng(o.seed ^ 0x9e3779b9u);
