@@ -4,6 +4,7 @@
 
 #include "data/file_io.h"
 #include "data/loader.h"
+#include "host/sample_game.h"
 #include "signin/credentials.h"
 #include "support/temp_dir.h"
 
@@ -261,6 +262,36 @@ TEST(LoaderRobustness, RandomAndTruncatedGameFoldersLoad) {
         EXPECT_GE(t.PowerCount, 1);
         EXPECT_LE(t.ShipCount, kMaxShip);
     }
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+TEST(LoaderFullGame, EveryCountReachesItsMaximum) {
+    testing::TempDir dir;
+    host::NewGameOptions opt;
+    opt.root = dir.path();
+    opt.size = host::GameSize::Full;
+    const auto game = host::NewGame(opt);
+    ASSERT_TRUE(game.ok()) << game.error;
+    GameStore store(game.folder);
+    UnitCounter(store);
+    LoadGameData(store, game.bigFleetPower);
+    const GameTables& t = store.tables();
+    EXPECT_EQ(t.PowerCount, kMaxPower);
+    EXPECT_EQ(t.SystemCount, kMaxSystem);
+    EXPECT_EQ(t.WorldCount, kMaxWorld);
+    EXPECT_EQ(t.ShipCount, kMaxShip);
+    EXPECT_EQ(t.ArmyCount, kMaxArmy);
+    EXPECT_EQ(t.RouteCount, kMaxRoute);
+    int fleet = 0;
+    for (int s = 1; s <= kMaxShip; ++s) fleet += t.ShipOwner[s] == game.bigFleetPower;
+    EXPECT_GT(fleet, 1240);
+    // every world lies in exactly one system slot
+    for (int w = 1; w <= kMaxWorld; ++w) EXPECT_GE(t.WorldSystem[w], 1) << w;
 }
 
 }  // namespace
