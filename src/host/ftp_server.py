@@ -65,20 +65,29 @@ def main():
     logging.basicConfig(level=logging.INFO if args.verbose else logging.WARNING, stream=sys.stderr,
                         format="ftp_server: %(message)s")
     handler = make_handler(root, account, password, args.any_upload)
-    try:
-        server = FTPServer(("127.0.0.1", args.port), handler)
-    except OSError as e:
-        print("ftp_server: cannot listen on 127.0.0.1:%d: %s" % (args.port, e.strerror), file=sys.stderr)
-        return 1
-    port = server.socket.getsockname()[1]
-    print("listening on 127.0.0.1:%d" % port, flush=True)
 
     def stop(signum, frame):
         raise KeyboardInterrupt
 
+    # Installed before the port is announced, so a stop right after it is still clean. SIGINT too:
+    # a server started in the background may have inherited it ignored.
     signal.signal(signal.SIGTERM, stop)
-    # handle_exit: serve_forever ends on KeyboardInterrupt and closes every connection.
-    server.serve_forever(handle_exit=True)
+    signal.signal(signal.SIGINT, stop)
+    server = None
+    try:
+        try:
+            server = FTPServer(("127.0.0.1", args.port), handler)
+        except OSError as e:
+            print("ftp_server: cannot listen on 127.0.0.1:%d: %s" % (args.port, e.strerror), file=sys.stderr)
+            return 1
+        print("listening on 127.0.0.1:%d" % server.socket.getsockname()[1], flush=True)
+        # handle_exit: serve_forever ends on KeyboardInterrupt and closes every connection.
+        server.serve_forever(handle_exit=True)
+    except KeyboardInterrupt:
+        pass
+    finally:
+        if server is not None:
+            server.close_all()
     return 0
 
 

@@ -105,14 +105,16 @@ TEST_F(FtpServeTest, AccountAndPasswordFromTheEnvironment) {
     EXPECT_EQ(fileio::ReadAll(got), fileio::ReadAll(game / "Power.Dat"));
 }
 
-TEST_F(FtpServeTest, StopsCleanlyOnSigterm) {
-    FtpHost h(dir.path() / "host");
-    ASSERT_TRUE(h.running()) << h.error();
-    const int port = h.port();
-    EXPECT_TRUE(Accepts(port));
-    EXPECT_EQ(h.stop(), 0);
-    EXPECT_FALSE(h.running());
-    EXPECT_FALSE(Accepts(port));
+TEST_F(FtpServeTest, StopsCleanlyOnSigtermAndCtrlC) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        FtpHost h(dir.path() / "host");
+        ASSERT_TRUE(h.running()) << h.error();
+        const int port = h.port();
+        EXPECT_TRUE(Accepts(port));
+        EXPECT_EQ(h.stop(signal), 0) << signal;
+        EXPECT_FALSE(h.running());
+        EXPECT_FALSE(Accepts(port));
+    }
 }
 
 TEST_F(FtpServeTest, TwoHostsAtOnceOnPortsOfTheirOwn) {

@@ -86,10 +86,10 @@ void FtpHost::start(const std::filesystem::path& root, const Options& o) {
     stop();
 }
 
-int FtpHost::stop() {
+int FtpHost::stop(int signal) {
     int result = -1;
     if (pid_ > 0) {
-        kill(pid_, SIGTERM);
+        kill(pid_, signal);
         int status = 0;
         bool done = false;
         for (int i = 0; i < 500 && !done; ++i) {

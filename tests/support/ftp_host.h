@@ -7,6 +7,7 @@
 //   settings.port = host.port();
 #include <sys/types.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -33,9 +34,9 @@ public:
     // "ftp://127.0.0.1:PORT" + path (path starts with '/').
     std::string url(const std::string& path = "/") const;
 
-    // Asks the server to stop (SIGTERM) and waits for it: its exit status, or -1 when it had to
-    // be killed or was not running.
-    int stop();
+    // Asks the server to stop (SIGTERM, or SIGINT as Ctrl-C sends) and waits for it: its exit
+    // status, or -1 when it had to be killed or was not running.
+    int stop(int signal = SIGTERM);
 
 private:
     void start(const std::filesystem::path& root, const Options& options);
