@@ -33,8 +33,9 @@ struct NewGameOptions {
     std::uint32_t seed = 1;
     int scenario = 0;            // ScenarioCode: 0 none, 1 or 2 the special scenarios (power 1 has the terms)
     bool restrictedDiplomacy = false;
-    // Named players take powers 1, 2, ... in order; none named: the demo player. The other
-    // player powers of the game get generated accounts.
+    // Named players take the game's player powers in order, power 1 first (small: powers 1-5;
+    // full: every power but the natives, p % 6 == 0, and ten powers without a player). None
+    // named: the demo player. The other player powers get generated accounts.
     std::vector<PlayerAccount> players;
 };
 
