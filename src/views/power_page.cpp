@@ -98,7 +98,9 @@ int WholeMinutesBetween(double a, double b) {
     // to rounding (10:05:00 can be stored a hair below).
     const double seconds = std::round(std::fabs(a - b) * 86400.0);
     const double minutes = std::floor(seconds / 60.0);
-    return minutes > 2147483647.0 ? 2147483647 : static_cast<int>(minutes);
+    // A damaged date field (not a number, or years away) must not overflow the conversion.
+    if (!(minutes >= 0 && minutes <= 2147483647.0)) return 2147483647;
+    return static_cast<int>(minutes);
 }
 
 SubmissionState SubmissionStateFor(double last, double now) {

@@ -1,5 +1,6 @@
 #include "views/power_page.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "data/loader.h"
@@ -82,6 +83,8 @@ TEST(Submission, HowLongAgo) {
     EXPECT_EQ(WholeMinutesBetween(DateFromCivil(2024, 3, 1, 12, 10, 0), t), 125);  // a clock set back
     EXPECT_EQ(WholeMinutesBetween(t, DateFromCivil(2024, 3, 1, 10, 5, 59)), 0);
     EXPECT_EQ(WholeMinutesBetween(t, DateFromCivil(2024, 3, 2, 0, 0, 0)), 835);
+    EXPECT_EQ(WholeMinutesBetween(std::nan(""), t), 2147483647);  // a damaged Temp.Dat
+    EXPECT_EQ(WholeMinutesBetween(1e300, t), 2147483647);
 
     const SubmissionState none = SubmissionStateFor(0, t);
     EXPECT_EQ(none.text, "No Orders Submitted for This Turn");
