@@ -285,8 +285,12 @@ bool FtpEngine::FtpConnect(const std::string& folder) {
 
 void FtpEngine::Quit() {
     if (control_ && controlUp_) {
+        // Wait for the host's goodbye (its 221 closes the connection), but never long.
+        replies_.clear();
         sendCommand("QUIT");
-        control_->flush();
+        touch(std::min(settings_.replyTimeoutMs, 1000));
+        activityMs_ = 0;
+        waitFor([&] { return !replies_.empty() || !controlUp_; });
     }
     dropData();
     dropListener();
@@ -449,7 +453,8 @@ int FtpEngine::takeFinal() {
     while (finalCode_ == 0 && !replies_.empty()) {
         const int code = replies_.front().code;
         replies_.pop_front();
-        if (code >= 200) finalCode_ = code;  // 1xx: the host is about to transfer
+        if (code >= 200) finalCode_ = code;
+        else prelimSeen_ = true;  // 1xx: the host is about to transfer
     }
     return finalCode_;
 }
@@ -472,7 +477,7 @@ void FtpEngine::finishAfterFailure() {
 }
 
 bool FtpEngine::transfer(Dir dir, const std::string& remote, QIODevice& file, qint64 length) {
-    dataConnected_ = dataClosed_ = dataFailed_ = sinkFailed_ = commandSent_ = timedOut_ = false;
+    dataConnected_ = dataClosed_ = dataFailed_ = sinkFailed_ = commandSent_ = timedOut_ = prelimSeen_ = false;
     finalCode_ = 0;
     sink_ = nullptr;
     const std::string what = (dir == Dir::Get ? "fetch " : "send ") + remote;
@@ -523,9 +528,13 @@ bool FtpEngine::runPut(const std::string& remote, QIODevice& file, qint64 length
     commandSent_ = true;
     touch(settings_.sendTimeoutMs);
     activityMs_ = 0;
-    waitFor([&] { return dataConnected_ || takeFinal() != 0 || dataFailed_ || !controlUp_; });
+    // Data sent before the host has taken up STOR may be thrown away with its connection, so
+    // the first block waits for its "150" as well as for the connection.
+    waitFor([&] {
+        return (dataConnected_ && takeFinal() == 0 && prelimSeen_) || takeFinal() != 0 || dataFailed_ || !controlUp_;
+    });
     if (takeFinal() != 0) return (lastError_ = "refused (" + std::to_string(finalCode_) + ")"), false;
-    if (!dataConnected_ || !data_) {
+    if (!dataConnected_ || !data_ || !prelimSeen_) {
         timedOut_ = controlUp_ && !dataFailed_;
         lastError_ = controlUp_ ? "timed out waiting for the data connection" : "the game host closed the connection";
         return false;

@@ -140,6 +140,7 @@ private:
     bool dataClosed_ = false;
     bool dataFailed_ = false;
     bool sinkFailed_ = false;
+    bool prelimSeen_ = false;   // a 1xx reply: the host is ready for the data
     bool commandSent_ = false;  // RETR or STOR went out: a final reply is owed
     bool timedOut_ = false;
     int finalCode_ = 0;

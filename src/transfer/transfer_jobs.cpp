@@ -286,7 +286,9 @@ void TransferJobs::UpdateProgram() {
     JobScope job;
     if (!job) return;
     lastError_.clear();
-    const int version = GameStore(gameFolder()).GetNewestClientVersion();
+    // The version byte of the environment file the sign-in just loaded.
+    const int version = session_.store.folder().empty() ? GameStore(gameFolder()).GetNewestClientVersion()
+                                                        : session_.store.GetNewestClientVersion();
     if (!dialogs_.okCancel(kNewVersionTitle, UpdateQuestion(version))) {
         dialogs_.inform(kPleaseUpdateTitle, kPleaseUpdate);
         return;

@@ -138,6 +138,8 @@ TEST_F(EngineTest, MultiLineGreetingSendsUserOnceThenLogsIn) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"Logging on to Website", "Sending password", "Connected to Website"}));
     EXPECT_TRUE(log.visible);
     ftp.Quit();
+    EXPECT_EQ(server.count("QUIT"), 1);
+    EXPECT_EQ(log.lines.back(), "221: Closing control or logging out");
     expectNoPassword(ftp);
 }
 

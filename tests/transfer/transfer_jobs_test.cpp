@@ -242,6 +242,9 @@ struct Fault {
     std::function<void(ScriptedFtpServer::Script&)> script;
     int status;
     const char* error;  // part of the job's error text that names the cause
+    // A case that ends on a reply code gets ample time for it; one that ends on silence waits
+    // out a short limit.
+    int limitMs() const { return std::string(error).find('(') != std::string::npos ? 5000 : 300; }
 };
 
 TEST_F(JobsTest, AFailedDownloadLeavesThePreviousTurnAsItWas) {
@@ -288,7 +291,7 @@ TEST_F(JobsTest, AFailedDownloadLeavesThePreviousTurnAsItWas) {
         serveTurn(server, 8);
         f.script(server.script);
         dialogs.shown.clear();
-        TransferJobs& jobs = jobsFor(server.port(), 300);
+        TransferJobs& jobs = jobsFor(server.port(), f.limitMs());
 
         jobs.DownloadGameData();
 
@@ -346,7 +349,7 @@ TEST_F(JobsTest, AFailedUploadSaysNothingOfSubmission) {
         ScriptedFtpServer server;
         f.script(server.script);
         dialogs.shown.clear();
-        TransferJobs& jobs = jobsFor(server.port(), 300);
+        TransferJobs& jobs = jobsFor(server.port(), f.limitMs());
 
         jobs.UploadOrders();
 
