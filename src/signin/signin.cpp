@@ -23,15 +23,23 @@ constexpr const char* kNoGameText =
     "You must enter a game code in order to view a game.  If you do not know the game code for the game you wish "
     "to view, please contact the game referee.";
 
+constexpr const char* kRetryTitle = "Retry Download?";
+constexpr const char* kRetryText =
+    "An error occured while attempting to download the game data files.  Select 'OK' to attempt another download, "
+    "or 'Cancel' to exit the game and try again later:";
+constexpr const char* kFailedTitle = "Failed Connection";
+constexpr const char* kFailedText =
+    "An error occured while attempting to download the game data files.  Please exit the game and try again later:";
+
 bool IsDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
-// Wipes a secret held in a string before the memory is given back.
-void Wipe(std::string& secret) {
+}  // namespace
+
+void WipeSecret(std::string& secret) {
     volatile char* p = secret.data();
     for (size_t i = 0; i < secret.size(); ++i) p[i] = 0;
     secret.clear();
 }
-}  // namespace
 
 std::string VersionText(int v) { return "Version " + std::to_string(v / 10) + "." + std::to_string(v % 10); }
 
@@ -57,7 +65,7 @@ int IdentifyPower(const fs::path& environ, const std::string& user, const std::s
         // The first slot of that name decides, as on the host.
         std::string decoded = TrimRight(DecodePassword(pass));
         const bool ok = decoded == wantPass;
-        Wipe(decoded);
+        WipeSecret(decoded);
         return ok ? p : 0;
     }
     return 0;
@@ -91,7 +99,7 @@ void SignInFlow::FailAttempt() {
 bool SignInFlow::SignIn(const Fields& f) {
     std::string password = f.password;
     const int p = IdentifyPower(s_.store.filePath(FileId::Environ), f.user, password);
-    Wipe(password);
+    WipeSecret(password);
     if (p == 0) {
         FailAttempt();
         return false;
@@ -128,17 +136,17 @@ bool SignInFlow::DownloadWithRetries() {
     for (;;) {
         transfers_.DownloadGameData();
         if (s_.TransferStatus == 0) return true;
-        if (s_.TransferStatus == 100) {
-            d_.inform("Failed Connection",
-                      "An error occured while attempting to download the game data files.  Please exit the game and "
-                      "try again later:");
-            program_.exitNow(0);
-        }
-        if (!d_.okCancel("Retry Download?",
-                         "An error occured while attempting to download the game data files.  Select 'OK' to attempt "
-                         "another download, or 'Cancel' to exit the game and try again later:"))
-            program_.exitNow(0);
+        RetryOrEnd();
     }
+}
+
+// After a failed transfer of the sign-in: no connection ends the run, otherwise the player may retry.
+void SignInFlow::RetryOrEnd() {
+    if (s_.TransferStatus == 100) {
+        d_.inform(kFailedTitle, kFailedText);
+        program_.exitNow(0);
+    }
+    if (!d_.okCancel(kRetryTitle, kRetryText)) program_.exitNow(0);
 }
 
 bool SignInFlow::SignInWithCurrencyCheck(Fields& f) {
@@ -186,16 +194,7 @@ bool SignInFlow::EmergencyDownload(Fields& f) {
     const fs::path test = s_.store.path("Test.Dat");
     while (!transfers_.FetchHostEnvironment()) {
         fileio::RemoveQuietly(test);
-        if (s_.TransferStatus == 100) {
-            d_.inform("Failed Connection",
-                      "An error occured while attempting to download the game data files.  Please exit the game and "
-                      "try again later:");
-            program_.exitNow(0);
-        }
-        if (!d_.okCancel("Retry Download?",
-                         "An error occured while attempting to download the game data files.  Select 'OK' to attempt "
-                         "another download, or 'Cancel' to exit the game and try again later:"))
-            program_.exitNow(0);
+        RetryOrEnd();
     }
     const bool known = IdentifyFromHost(f);
     fileio::RemoveQuietly(test);

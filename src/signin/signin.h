@@ -13,6 +13,9 @@ inline constexpr const char* kSignInFailedText =
     "The information you have given for User Name, Password, and Game Code is not correct.  You may not sign in "
     "unless all of this information is correct.";
 
+// Overwrites a secret held in a string before its memory is given back.
+void WipeSecret(std::string& secret);
+
 // "Version 5.0"
 std::string VersionText(int programVersion);
 
@@ -50,6 +53,7 @@ public:
 
 private:
     bool DownloadWithRetries();
+    void RetryOrEnd();
     bool IdentifyFromHost(const Fields& f);
     void FailAttempt();
 
