@@ -55,7 +55,9 @@ std::string UpdateQuestion(int newestVersion);
 inline constexpr const char* kUpdateFolder = "ProgBU";
 inline constexpr const char* kUpdateArchive = "CorvanePlayerInt.zip";
 inline constexpr const char* kUpdateDigest = "CorvanePlayerInt.zip.sha256";  // "hex  name" as sha256sum writes
-// The update installer beside the program when the settings name none.
+// The update installer beside the program when the settings name none. It is started by its
+// absolute path, without a shell, with the verified archive's absolute path as its only
+// argument; it installs the new client and starts it again.
 inline constexpr const char* kDefaultUpdater = "corvane-update";
 
 // True while a transfer job runs or an action holds TransferHold. The menu download and order
@@ -128,4 +130,5 @@ private:
 // Test.Dat: the host's environment file while the currency test runs.
 std::filesystem::path TestFilePath(const Session& session);
 void RemoveTestFile(const Session& session);
+
 }  // namespace corvane
