@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "calc/power_figures.h"
+#include "calc/texts.h"
 #include "calc/unit_index.h"
 #include "signin/credentials.h"
 
@@ -79,9 +80,7 @@ std::optional<Rgb> PublicWorksColour(int works, int population) {
 
 std::array<std::string, 3> ColourPictureNames(int set) {
     if (set < 1 || set > 27) set = 1;
-    char nn[8];
-    std::snprintf(nn, sizeof nn, "%02d", set);
-    return {std::string("F") + nn, std::string("S0") + nn, std::string("A") + nn};
+    return {FlagPictureName(set), ShipPictureName(set, 0), ArmyPictureName(set, 0)};
 }
 
 std::string SubmittedAgoText(int minutes) {
@@ -148,7 +147,7 @@ PowerPageContent BuildPowerPage(Session& s, double now) {
     c.homeworld = st.GetPowerHomeworld(p);
     if (c.homeworld != 0) {
         c.homeworldText = "Homeworld:  " + t.WorldName[c.homeworld];  // names are kept trimmed
-        c.worldPicture = "W" + std::to_string(t.WorldType[c.homeworld]) + std::to_string(t.WorldSize[c.homeworld]);
+        c.worldPicture = WorldPictureName(t, c.homeworld);
     } else {
         c.homeworldText = "Homeworld:  None";
         c.chooseHomeworldVisible = worlds > 0;
