@@ -11,7 +11,8 @@
 #include "data/loader.h"
 #include "data/text.h"
 #include "orders/order_file.h"
-#include "paths/jump_path.h"
+#include "calc/unit_index.h"
+#include "paths/game_paths.h"
 #include "signin/signin.h"
 
 namespace corvane::cli {
@@ -269,48 +270,15 @@ private:
         return kExitLocal;
     }
 
-    // A system by number or by name (case-insensitive, trailing blanks ignored); 0 when unknown.
-    int findSystem(const std::string& given) {
-        const std::string want = TrimRight(Utf8ToCp1252(given));
-        if (!want.empty() && want.find_first_not_of("0123456789") == std::string::npos && want.size() <= 4) {
-            const int n = std::stoi(want);
-            return n >= 1 && n <= t().SystemCount ? n : 0;
-        }
-        auto lower = [](std::string x) {
-            for (char& c : x) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return x;
-        };
-        for (int n = 1; n <= t().SystemCount; ++n)
-            if (!want.empty() && lower(TrimRight(t().SystemName[n])) == lower(want)) return n;
-        return 0;
-    }
-
     int path() {
         if (int rc = signIn(); rc != kExitOk) return rc;
-        const int from = findSystem(o_.operands[0]), to = findSystem(o_.operands[1]);
-        if (from == 0 || to == 0) {
-            say("unknown system " + (from == 0 ? o_.operands[0] : o_.operands[1]));
-            return kExitUsage;
-        }
-        JumpPathTable path{};
-        const int n = JumpPathLength(t(), ReadChartedSystems(s_.store, s_.CurrentPower), from, to, path);
-        auto name = [&](int sys) { return TrimRight(t().SystemName[sys]); };
-        put("Jump Path from '" + name(from) + "' System to '" + name(to) + "' System");
-        if (n == 0) {
-            put("No jump path of ten or fewer jumps could be found");
-            return kExitNoPath;
-        }
-        static const char* const kOrdinal[] = {"First", "Second", "Third", "Fourth", "Fifth",
-                                               "Sixth", "Seventh", "Eighth", "Ninth"};
-        put("Starting from the '" + name(from) + "' system:");
-        if (n == 1) {
-            put("Jump to the '" + name(path[1]) + "' system");
-            return kExitOk;
-        }
-        for (int k = 1; k < n; ++k)
-            put(std::string(kOrdinal[k - 1]) + " jump to the '" + name(path[static_cast<size_t>(k)]) + "' system");
-        put("Last jump is to the '" + name(path[static_cast<size_t>(n)]) + "' system");
-        return kExitOk;
+        UnitIndex index;
+        index.Build(s_.store, s_.CurrentPower);
+        // Its codes are ours: 0 found, 1 kExitNoPath, 2 kExitUsage for a system the game lacks.
+        const PathCommandResult r = RunPathCommand(Game(s_.store, index), o_.operands[0], o_.operands[1]);
+        e_.out(r.out);
+        e_.err(r.err);
+        return r.exitCode;
     }
 
     const Environment& e_;

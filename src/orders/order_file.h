@@ -92,6 +92,8 @@ struct SubmitOptions {
 
 // The action of cmdSubmit: write both files, upload them (asking "Retry Upload?" while the
 // upload fails), record the submission time, then ask "Exit Game?" (OK ends the program).
+// Refused while transfers.busy(): call it without holding a TransferHold (the upload job itself
+// makes busy() true while it runs, which keeps a second submission out).
 SubmitResult SubmitOrders(Session& s, Transfers& transfers, Dialogs& dialogs, Program& program,
                           const SubmitOptions& options = {});
 

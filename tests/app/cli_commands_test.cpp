@@ -407,7 +407,7 @@ TEST_F(CliTest, PathPrintsTheJumpsAsTheResultsWindow) {
     EXPECT_EQ(run(cmd("path", {"Alpha", "Delta"})), kExitNoPath);
     EXPECT_NE(out.find("No jump path of ten or fewer jumps could be found\n"), std::string::npos) << out;
     EXPECT_EQ(run(cmd("path", {"Alpha", "Nowhere"})), kExitUsage);
-    EXPECT_NE(err.find("unknown system Nowhere"), std::string::npos);
+    EXPECT_NE(err.find("no system 'Nowhere' in this game"), std::string::npos) << err;
     EXPECT_EQ(run(cmd("path", {"0", "2"})), kExitUsage);
 }
 

@@ -327,7 +327,7 @@ TEST_F(SubmitTest, TheUploadSeesBothFilesComplete) {
 // The limit is checked before each unit: a unit's records are all written or none.
 struct LimitCase {
     const char* name;
-    int ships, squadrons, armies;
+    int worlds, ships, squadrons, armies;
     int records;                  // records written
     std::vector<int> lastKinds;   // kinds of the last records, in order
     int messages;
@@ -337,6 +337,10 @@ class SubmitLimitTest : public SubmitTest, public ::testing::WithParamInterface<
 
 TEST_P(SubmitLimitTest, LimitMessageOncePerKindThatRunsOut) {
     const LimitCase& c = GetParam();
+    for (int w = 1; w <= c.worlds; ++w) {
+        st().SetWorldName(w, "W");
+        st().SetWorldOwner(w, kPower);
+    }
     for (int sh = 1; sh <= c.ships; ++sh) addShip(sh, kPower);
     for (int q = 1; q <= c.squadrons; ++q) st().SetSquadronSystem(kPower, q, q);
     for (int a = 1; a <= c.armies; ++a) {
@@ -369,12 +373,16 @@ TEST_P(SubmitLimitTest, LimitMessageOncePerKindThatRunsOut) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SubmitLimitTest,
     ::testing::Values(
-        LimitCase{"Ships1240Fit", 1240, 0, 0, 6200, {5, 6, 7, 210, 16}, 0},
-        LimitCase{"Ships1241", 1241, 0, 0, 6200, {16}, 1},
-        LimitCase{"ArmyFillsTheLastTwo", 1240, 1, 1, 6202, {9, 10}, 1},
-        LimitCase{"AllThreeRunOut", 1241, 2, 2, 6202, {9, 10}, 3},
-        LimitCase{"SquadronFitsAtSix", 1239, 1, 0, 6199, {14, 15, 17, 18}, 0},
-        LimitCase{"ArmyAfterSquadron", 1239, 1, 2, 6201, {9, 10}, 1}),
+        LimitCase{"Ships1240Fit", 0, 1240, 0, 0, 6200, {5, 6, 7, 210, 16}, 0},
+        LimitCase{"Ships1241", 0, 1241, 0, 0, 6200, {16}, 1},
+        LimitCase{"ShipFitsAt6197", 1, 1240, 0, 0, 6202, {5, 6, 7, 210, 16}, 0},
+        LimitCase{"ShipRefusedAt6198", 4, 1239, 0, 0, 6198, {16}, 1},
+        LimitCase{"ArmyFillsTheLastTwo", 0, 1240, 1, 1, 6202, {9, 10}, 1},
+        LimitCase{"AllThreeRunOut", 0, 1241, 2, 2, 6202, {9, 10}, 3},
+        LimitCase{"SquadronFitsAt6195", 0, 1239, 1, 0, 6199, {14, 15, 17, 18}, 0},
+        LimitCase{"SquadronFitsAt6198", 4, 1238, 1, 0, 6202, {14, 15, 17, 18}, 0},
+        LimitCase{"SquadronRefusedAt6199", 2, 1239, 1, 1, 6201, {9, 10}, 1},
+        LimitCase{"ArmyRefusedAt6201", 0, 1239, 1, 2, 6201, {9, 10}, 1}),
     [](const ::testing::TestParamInfo<LimitCase>& i) { return std::string(i.param.name); });
 
 TEST_F(SubmitTest, SuccessRecordsTheTimeAndAsksToExit) {
