@@ -21,19 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kPasswordEnv = "CORVANE_PASSWORD";
-constexpr const char* kRetryDownloadTitle = "Retry Download?";
-constexpr const char* kRetryDownloadText =
-    "An error occured while attempting to download the game data files.  Select 'OK' to attempt another download, "
-    "or 'Cancel' to exit the game and try again later:";
-constexpr const char* kFailedConnectionTitle = "Failed Connection";
-constexpr const char* kFailedConnectionText =
-    "An error occured while attempting to download the game data files.  Please exit the game and try again later:";
-
-void Wipe(std::string& secret) {
-    volatile char* p = secret.data();
-    for (size_t i = 0; i < secret.size(); ++i) p[i] = 0;
-    secret.clear();
-}
 
 bool ParseCount(const std::string& s, int lo, int hi, int& out) {
     if (s.empty() || s.size() > 6 || s.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -131,7 +118,7 @@ public:
         s_.store.setFolder(settings.dataRoot / GameFolderName(o.game));
         user_ = Utf8ToCp1252(o.user);
     }
-    ~Command() { Wipe(password_); }
+    ~Command() { WipeSecret(password_); }
 
     int run() {
         if (o_.command == "status") return status();
@@ -378,14 +365,14 @@ int Run(const std::vector<std::string>& args, const Environment& e) {
         password = p;
     } else if (auto typed = e.readSecret ? e.readSecret("Password: ") : std::nullopt; typed) {
         password = *typed;
-        Wipe(*typed);
+        WipeSecret(*typed);
     } else {
         return usage("no password: set " + std::string(kPasswordEnv) + " or run on a terminal");
     }
     std::string stored = Utf8ToCp1252(password);
-    Wipe(password);
+    WipeSecret(password);
     Command command(e, parsed.settings, o, stored);
-    Wipe(stored);
+    WipeSecret(stored);
     return command.run();
 }
 

@@ -41,6 +41,8 @@ bool WriteAt(const fs::path& file, long pos, const unsigned char* data, size_t n
 }
 
 Bytes ReadAll(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return {};  // a folder or a device is no game file
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return {};
     const std::streamoff size = in.tellg();

@@ -23,14 +23,6 @@ constexpr const char* kNoGameText =
     "You must enter a game code in order to view a game.  If you do not know the game code for the game you wish "
     "to view, please contact the game referee.";
 
-constexpr const char* kRetryTitle = "Retry Download?";
-constexpr const char* kRetryText =
-    "An error occured while attempting to download the game data files.  Select 'OK' to attempt another download, "
-    "or 'Cancel' to exit the game and try again later:";
-constexpr const char* kFailedTitle = "Failed Connection";
-constexpr const char* kFailedText =
-    "An error occured while attempting to download the game data files.  Please exit the game and try again later:";
-
 bool IsDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
 }  // namespace
@@ -143,10 +135,10 @@ bool SignInFlow::DownloadWithRetries() {
 // After a failed transfer of the sign-in: no connection ends the run, otherwise the player may retry.
 void SignInFlow::RetryOrEnd() {
     if (s_.TransferStatus == 100) {
-        d_.inform(kFailedTitle, kFailedText);
+        d_.inform(kFailedConnectionTitle, kFailedConnectionText);
         program_.exitNow(0);
     }
-    if (!d_.okCancel(kRetryTitle, kRetryText)) program_.exitNow(0);
+    if (!d_.okCancel(kRetryDownloadTitle, kRetryDownloadText)) program_.exitNow(0);
 }
 
 bool SignInFlow::SignInWithCurrencyCheck(Fields& f) {

@@ -3,6 +3,15 @@
 // implementation lives in the network library; tests give scripted ones.
 namespace corvane {
 
+// The callers' questions after a failed download.
+inline constexpr char kRetryDownloadTitle[] = "Retry Download?";
+inline constexpr char kRetryDownloadText[] =
+    "An error occured while attempting to download the game data files.  Select 'OK' to attempt another download, "
+    "or 'Cancel' to exit the game and try again later:";
+inline constexpr char kFailedConnectionTitle[] = "Failed Connection";
+inline constexpr char kFailedConnectionText[] =
+    "An error occured while attempting to download the game data files.  Please exit the game and try again later:";
+
 class Transfers {
 public:
     virtual ~Transfers() = default;

@@ -33,10 +33,6 @@ void ScenarioStatus(const Session& s, Dialogs& dialogs);
 inline constexpr char kVersionTitle[] = "Version";
 std::string AboutText(const Session& s);
 
-inline constexpr char kRetryDownloadTitle[] = "Retry Download?";
-inline constexpr char kRetryDownloadText[] =
-    "An error occured while attempting to download the game data files.  Select 'OK' to attempt another download, "
-    "or 'Cancel' to exit the game and try again later:";
 inline constexpr char kDownloadCompleteTitle[] = "Download Complete";
 inline constexpr char kDownloadCompleteText[] = "The Corvane data files for this game were successfully downloaded.";
 
