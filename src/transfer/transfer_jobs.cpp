@@ -119,6 +119,15 @@ void TransferJobs::keepFirstError(const std::string& e) {
     if (lastError_.empty()) lastError_ = e;
 }
 
+// Logs in and changes to the folder; otherwise says "No Connection" and sets status 100.
+bool TransferJobs::connect(FtpEngine& ftp, const std::string& folder) {
+    if (ftp.FtpConnect(folder)) return true;
+    lastError_ = ftp.lastError();
+    ftp.Quit();
+    noConnection();
+    return false;
+}
+
 void TransferJobs::noConnection() {
     // The status list is hidden in every job: nothing is running once this message shows.
     log_.hide();
@@ -141,12 +150,7 @@ bool TransferJobs::FetchHostEnvironment() {
     RemoveTestFile(session_);  // a stale one must not pass for the host's
 
     FtpEngine ftp(session_, settings_, log_);
-    if (!ftp.FtpConnect(folder)) {
-        lastError_ = ftp.lastError();
-        ftp.Quit();
-        noConnection();
-        return false;
-    }
+    if (!connect(ftp, folder)) return false;
     // Straight into Test.Dat: the local Environ.Dat is never moved.
     if (!ftp.Fetch(FileName(FileId::Environ), TestFilePath(session_))) keepFirstError(ftp.lastError());
     ftp.Quit();
@@ -173,12 +177,7 @@ void TransferJobs::DownloadGameData() {
     }
 
     FtpEngine ftp(session_, settings_, log_);
-    if (!ftp.FtpConnect(folder)) {
-        lastError_ = ftp.lastError();
-        ftp.Quit();
-        noConnection();
-        return;
-    }
+    if (!connect(ftp, folder)) return;
 
     const fs::path game = gameFolder();
     const fs::path stage = stagingFolder();
@@ -261,12 +260,7 @@ void TransferJobs::UploadOrders() {
     }
 
     FtpEngine ftp(session_, settings_, log_);
-    if (!ftp.FtpConnect(folder)) {
-        lastError_ = ftp.lastError();
-        ftp.Quit();
-        noConnection();
-        return;
-    }
+    if (!connect(ftp, folder)) return;
     progress_.setTitle(kUploadTitle);
     progress_.setValue(0);
     progress_.show();
@@ -295,12 +289,7 @@ void TransferJobs::UpdateProgram() {
     }
 
     FtpEngine ftp(session_, settings_, log_);
-    if (!ftp.FtpConnect(kUpdateFolder)) {
-        lastError_ = ftp.lastError();
-        ftp.Quit();
-        noConnection();
-        return;
-    }
+    if (!connect(ftp, kUpdateFolder)) return;
     session_.TransferStatus = 0;
     const fs::path dir = session_.DataRoot / kUpdateFolder;
     const fs::path archive = dir / kUpdateArchive;

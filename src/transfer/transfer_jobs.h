@@ -18,6 +18,8 @@
 
 namespace corvane {
 
+class FtpEngine;
+
 namespace transfer_text {
 inline constexpr const char* kNoConnectionTitle = "No Connection";
 inline constexpr const char* kNoConnection =
@@ -99,6 +101,7 @@ public:
 
 private:
     class JobScope;
+    bool connect(FtpEngine& ftp, const std::string& folder);
     void noConnection();
     void keepFirstError(const std::string& e);
 
