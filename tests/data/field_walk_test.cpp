@@ -603,11 +603,13 @@ TEST_P(FieldWalk, DescriptorMatchesTheFormat) {
         << "in-memory table present in one description only";
 }
 
+class DigitFieldWalk : public FieldWalk {};
+
 // A digit value above the field's limit is refused, or stored as the limit where it clamps.
-TEST_P(FieldWalk, DigitLimitsHold) {
+TEST_P(DigitFieldWalk, DigitLimitsHold) {
     const Expect* e = ExpectationFor(desc().name);
     ASSERT_NE(e, nullptr);
-    if (e->ty != Ty::Digit) GTEST_SKIP() << "not a digit";
+    ASSERT_EQ(e->ty, Ty::Digit) << "the format describes " << e->name << " as no digit";
     Folder folder;
     GameStore store(folder.path());
     const auto [a, b] = ValidProbes(*e).front();
@@ -629,6 +631,14 @@ std::string FieldName(const ::testing::TestParamInfo<int>& info) {
     return AllFields()[static_cast<size_t>(info.param)].name;
 }
 INSTANTIATE_TEST_SUITE_P(EveryField, FieldWalk, ::testing::Range(0, static_cast<int>(F::Count)), FieldName);
+
+std::vector<int> DigitFields() {
+    std::vector<int> out;
+    for (size_t i = 0; i < AllFields().size(); ++i)
+        if (AllFields()[i].kind == Kind::Digit) out.push_back(static_cast<int>(i));
+    return out;
+}
+INSTANTIATE_TEST_SUITE_P(EveryDigit, DigitFieldWalk, ::testing::ValuesIn(DigitFields()), FieldName);
 
 // The test's table and the store's describe the same set of fields.
 TEST(FieldTable, NamesTheSameFieldsAsTheStore) {
