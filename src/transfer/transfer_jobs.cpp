@@ -119,6 +119,18 @@ void TransferJobs::keepFirstError(const std::string& e) {
     if (lastError_.empty()) lastError_ = e;
 }
 
+// Clears the last outcome and names the game's folder; "" (a failure, status 1) when no game is selected.
+std::string TransferJobs::startJob() {
+    lastError_.clear();
+    session_.TransferStatus = 0;
+    const std::string folder = GameFolderName(session_.GameNumber);
+    if (folder.empty()) {
+        session_.TransferStatus = 1;
+        lastError_ = "no game selected";
+    }
+    return folder;
+}
+
 // Logs in and changes to the folder; otherwise says "No Connection" and sets status 100.
 bool TransferJobs::connect(FtpEngine& ftp, const std::string& folder) {
     if (ftp.FtpConnect(folder)) return true;
@@ -138,14 +150,8 @@ void TransferJobs::noConnection() {
 bool TransferJobs::FetchHostEnvironment() {
     JobScope job;
     if (!job) return false;
-    lastError_.clear();
-    session_.TransferStatus = 0;
-    const std::string folder = GameFolderName(session_.GameNumber);
-    if (folder.empty()) {
-        session_.TransferStatus = 1;
-        lastError_ = "no game selected";
-        return false;
-    }
+    const std::string folder = startJob();
+    if (folder.empty()) return false;
     fileio::CreateFolderQuietly(gameFolder());
     RemoveTestFile(session_);  // a stale one must not pass for the host's
 
@@ -161,14 +167,8 @@ bool TransferJobs::FetchHostEnvironment() {
 void TransferJobs::DownloadGameData() {
     JobScope job;
     if (!job) return;
-    lastError_.clear();
-    session_.TransferStatus = 0;
-    const std::string folder = GameFolderName(session_.GameNumber);
-    if (folder.empty()) {
-        session_.TransferStatus = 1;
-        lastError_ = "no game selected";
-        return;
-    }
+    const std::string folder = startJob();
+    if (folder.empty()) return;
     std::vector<std::string> names;
     for (const FileId f : kGameFiles) names.emplace_back(FileName(f));
     for (const char* prefix : {"XMR", "XPE", "XSV"}) {

@@ -101,6 +101,7 @@ public:
 
 private:
     class JobScope;
+    std::string startJob();
     bool connect(FtpEngine& ftp, const std::string& folder);
     void noConnection();
     void keepFirstError(const std::string& e);
