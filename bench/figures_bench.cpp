@@ -12,7 +12,7 @@
 #include "calc/power_figures.h"
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
-#include "calc/unit_index.h"
+#include "calc/game.h"
 #include "data/loader.h"
 #include "host/sample_game.h"
 

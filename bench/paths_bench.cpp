@@ -10,11 +10,11 @@
 #include <random>
 #include <unistd.h>
 
-#include "calc/unit_index.h"
+#include "calc/game.h"
 #include "data/loader.h"
 #include "host/sample_game.h"
 #include "paths/game_paths.h"
-#include "../tests/paths/literal_jump_search.h"
+#include "../tests/calc/literal_jump_search.h"
 
 namespace {
 using namespace corvane;

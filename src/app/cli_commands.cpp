@@ -11,7 +11,7 @@
 #include "data/loader.h"
 #include "data/text.h"
 #include "orders/order_file.h"
-#include "calc/unit_index.h"
+#include "calc/game.h"
 #include "paths/game_paths.h"
 #include "signin/signin.h"
 
@@ -156,8 +156,7 @@ private:
             return signInFailed();
         }
         s_.CurrentPower = p;
-        UnitCounter(s_.store);
-        LoadGameData(s_.store, p);
+        LoadGame(s_);
         if (OrderFileTurn(s_) != t().TurnNumber) ResetOrderFile(s_);
         const int newest = s_.store.GetNewestClientVersion();
         if (s_.ProgramVersion < newest)
@@ -259,10 +258,8 @@ private:
 
     int path() {
         if (int rc = signIn(); rc != kExitOk) return rc;
-        UnitIndex index;
-        index.Build(s_.store, s_.CurrentPower);
         // Its codes are ours: 0 found, 1 kExitNoPath, 2 kExitUsage for a system the game lacks.
-        const PathCommandResult r = RunPathCommand(Game(s_.store, index), o_.operands[0], o_.operands[1]);
+        const PathCommandResult r = RunPathCommand(Game(s_.store, s_.index), o_.operands[0], o_.operands[1]);
         e_.out(r.out);
         e_.err(r.err);
         return r.exitCode;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs.h"
-#include "app/settings.h"
+#include "seams/dialogs.h"
+#include "seams/settings.h"
 #include "data/session.h"
-#include "signin/transfers.h"
+#include "seams/transfers.h"
 
 namespace corvane::cli {
 

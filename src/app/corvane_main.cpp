@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/qt_dialogs_ui.h"
-#include "app/qt_program_ui.h"
-#include "app/settings.h"
-#include "app/status_window.h"
-#include "data/progress_window.h"
+#include "kit/qt_dialogs_ui.h"
+#include "kit/qt_program_ui.h"
+#include "seams/settings.h"
+#include "kit/status_window.h"
+#include "kit/progress_window.h"
 #include "signin/signin_window.h"
 #include "transfer/transfer_jobs.h"
-#include "views/pictures_ui.h"
+#include "kit/pictures_ui.h"
 #include "views/power_window.h"
 
 int main(int argc, char** argv) {

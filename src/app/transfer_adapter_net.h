@@ -3,10 +3,10 @@
 // really ends when a job asks it to.
 #include <memory>
 
-#include "app/dialogs.h"
-#include "app/settings.h"
+#include "seams/dialogs.h"
+#include "seams/settings.h"
 #include "data/session.h"
-#include "signin/transfers.h"
+#include "seams/transfers.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 // that the order file carries to the game host.
 #include <string>
 
-#include "calc/unit_index.h"
+#include "calc/game.h"
 #include "data/session.h"
 
 namespace corvane {

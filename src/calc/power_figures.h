@@ -3,7 +3,7 @@
 // 1-180 own nothing here: every figure is 0 for them.
 #include <string>
 
-#include "calc/unit_index.h"
+#include "calc/game.h"
 
 namespace corvane {
 

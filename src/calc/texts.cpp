@@ -2,7 +2,7 @@
 
 #include "calc/unit_figures.h"
 #include "data/text.h"
-#include "paths/game_paths.h"
+#include "calc/game.h"
 
 namespace corvane {
 

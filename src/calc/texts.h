@@ -4,7 +4,7 @@
 // without their trailing blanks. A unit number or code outside its range gives "".
 #include <string>
 
-#include "calc/unit_index.h"
+#include "calc/game.h"
 
 namespace corvane {
 

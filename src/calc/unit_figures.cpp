@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "signin/credentials.h"
+#include "data/credentials.h"
 
 namespace corvane {
 

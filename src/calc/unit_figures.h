@@ -3,7 +3,7 @@
 // numbers, places and codes outside their ranges find nothing and give 0 (or false, or "").
 #include <string>
 
-#include "calc/unit_index.h"
+#include "calc/game.h"
 
 namespace corvane {
 

@@ -6,7 +6,7 @@
 
 #include "data/file_io.h"
 #include "data/text.h"
-#include "signin/credentials.h"
+#include "data/credentials.h"
 
 namespace corvane {
 namespace fs = std::filesystem;
@@ -81,39 +81,42 @@ int GameStore::getNum(F f, int a, int b) const {
     }
 }
 
-void GameStore::setNum(F f, int a, int b, int v) {
+bool GameStore::setNum(F f, int a, int b, int v) {
     const FieldDesc& d = Field(f);
-    if (!IdsOk(d, f, a, b) || d.kind == Kind::Text || d.kind == Kind::Date) return;
-    if (f == F::AllianceOrder && (v < 0 || v > kMaxPower)) return;  // a power number or 0, nothing else
+    if (!IdsOk(d, f, a, b) || d.kind == Kind::Text || d.kind == Kind::Date) return false;
+    if (f == F::AllianceOrder && (v < 0 || v > kMaxPower)) return false;  // a power number or 0, nothing else
     if (d.kind == Kind::Digit) {
-        if (v < 0) return;
+        if (v < 0) return false;
         if (d.limit >= 0 && v > d.limit) {
-            if (!d.clampToLimit) return;
+            if (!d.clampToLimit) return false;
             v = d.limit;
         }
-        if (v > 9 || (d.digit == 100 && v > 2)) return;
+        if (v > 9 || (d.digit == 100 && v > 2)) return false;
         const Segment* s = d.segmentFor(a);
         const fs::path file = filePath(s->file, a);
-        if (file.empty()) return;
+        if (file.empty()) return false;
         const long pos = d.position(*s, a, b);
         const int old = fileio::ReadAt(file, pos, 1)[0];
         int nv = 0;
         if (d.digit == 100) nv = old % 100 + 100 * v;
         else if (d.digit == 10) nv = 100 * (old / 100) + 10 * v + old % 10;
         else nv = 10 * (old / 10) + v;
-        if (nv > 255) return;  // would not fit the byte: keep the other two digits intact
+        if (nv > 255) return false;  // would not fit the byte: keep the other two digits intact
+        const unsigned char byte = static_cast<unsigned char>(nv);
+        if (!fileio::WriteAt(file, pos, &byte, 1)) return false;
         SetTable(t_, d, a, b, v);
         refreshSiblingTables(f, a, b, nv);
-        const unsigned char byte = static_cast<unsigned char>(nv);
-        fileio::WriteAt(file, pos, &byte, 1);
-        return;
+        changed(f, a, b);
+        return true;
     }
     unsigned char bytes[2] = {static_cast<unsigned char>(v & 0xFF), static_cast<unsigned char>((v >> 8) & 0xFF)};
     const int stored = d.kind == Kind::Byte ? (v & 0xFF) : static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF));
+    if (!writeField(d, a, b, bytes)) return false;
     SetTable(t_, d, a, b, stored);
     if (d.kind == Kind::Byte) refreshSiblingTables(f, a, b, stored);
     setGameValue(f, a, b, stored);
-    writeField(d, a, b, bytes);
+    changed(f, a, b);
+    return true;
 }
 
 // Values the loader keeps in memory outside the descriptor tables: both halves of the
@@ -152,12 +155,14 @@ std::string GameStore::getText(F f, int a, int b) const {
     return text;
 }
 
-void GameStore::setText(F f, int a, int b, const std::string& text) {
+bool GameStore::setText(F f, int a, int b, const std::string& text) {
     const FieldDesc& d = Field(f);
-    if (!IdsOk(d, f, a, b) || d.kind != Kind::Text) return;
+    if (!IdsOk(d, f, a, b) || d.kind != Kind::Text) return false;
     const std::string stored = FixedText(text, static_cast<size_t>(d.width));
+    if (!writeField(d, a, b, reinterpret_cast<const unsigned char*>(stored.data()))) return false;
     if (d.ttab) (t_.*(d.ttab)).set(a, TrimRight(stored));
-    writeField(d, a, b, reinterpret_cast<const unsigned char*>(stored.data()));
+    changed(f, a, b);
+    return true;
 }
 
 double GameStore::getDate(F f, int a, int b) const {
@@ -169,13 +174,15 @@ double GameStore::getDate(F f, int a, int b) const {
     return fileio::GetF64(fileio::ReadAt(file, d.position(*s, a, b), 8), 1);
 }
 
-void GameStore::setDate(F f, int a, int b, double v) {
+bool GameStore::setDate(F f, int a, int b, double v) {
     const FieldDesc& d = Field(f);
-    if (!IdsOk(d, f, a, b) || d.kind != Kind::Date) return;
+    if (!IdsOk(d, f, a, b) || d.kind != Kind::Date) return false;
     Bytes bytes;
     fileio::PutF64(bytes, 1, v);
+    if (!writeField(d, a, b, bytes.data())) return false;
     if (f == F::TempLastSubmissionTime) t_.LastSubmissionTime = v;
-    writeField(d, a, b, bytes.data());
+    changed(f, a, b);
+    return true;
 }
 
 int GameStore::GetAllianceRelation(int a, int b) const {
@@ -184,9 +191,9 @@ int GameStore::GetAllianceRelation(int a, int b) const {
     return GetAlliancePair(std::min(a, b), std::max(a, b));
 }
 
-void GameStore::SetAllianceRelation(int a, int b, int v) {
-    if (a == b || a < 1 || b < 1 || a > kMaxPower || b > kMaxPower) return;
-    SetAlliancePair(std::min(a, b), std::max(a, b), v);  // sets both halves of the table too
+bool GameStore::SetAllianceRelation(int a, int b, int v) {
+    if (a == b || a < 1 || b < 1 || a > kMaxPower || b > kMaxPower) return false;
+    return SetAlliancePair(std::min(a, b), std::max(a, b), v);  // sets both halves of the table too
 }
 
 namespace {

@@ -2,10 +2,11 @@
 // The game folder and its in-memory tables. Every field has a named getter and, where the
 // client or the host may write it, a setter, generated from fields.def:
 //   int GetShipOrder(int s); void SetShipOrder(int s, int v); std::string GetPowerName(int p); ...
-// Getters read one field from the file (the views read the tables instead); setters update the
-// table entry first and then write the one field. Ids outside a field's range read as 0 (or the
-// empty text) and are never written.
+// Getters read one field from the file (the views read the tables instead); setters write the
+// one field and, only when it reached the file, the table entry, and say whether it did. Ids
+// outside a field's range read as 0 (or the empty text) and are never written.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "data/layout.h"
@@ -33,19 +34,23 @@ public:
 
     // Generic access by descriptor.
     int getNum(F f, int a = 0, int b = 0) const;
-    void setNum(F f, int a, int b, int v);
+    bool setNum(F f, int a, int b, int v);
     std::string getText(F f, int a = 0, int b = 0) const;
-    void setText(F f, int a, int b, const std::string& text);
+    bool setText(F f, int a, int b, const std::string& text);
     double getDate(F f, int a = 0, int b = 0) const;
-    void setDate(F f, int a, int b, double v);
+    bool setDate(F f, int a, int b, double v);
 
-#define CORVANE_ACC_Num0(N) int Get##N() const { return getNum(F::N); } void Set##N(int v) { setNum(F::N, 0, 0, v); }
-#define CORVANE_ACC_Num1(N) int Get##N(int a) const { return getNum(F::N, a); } void Set##N(int a, int v) { setNum(F::N, a, 0, v); }
-#define CORVANE_ACC_Num2(N) int Get##N(int a, int b) const { return getNum(F::N, a, b); } void Set##N(int a, int b, int v) { setNum(F::N, a, b, v); }
-#define CORVANE_ACC_Text0(N) std::string Get##N() const { return getText(F::N); } void Set##N(const std::string& v) { setText(F::N, 0, 0, v); }
-#define CORVANE_ACC_Text1(N) std::string Get##N(int a) const { return getText(F::N, a); } void Set##N(int a, const std::string& v) { setText(F::N, a, 0, v); }
-#define CORVANE_ACC_Text2(N) std::string Get##N(int a, int b) const { return getText(F::N, a, b); } void Set##N(int a, int b, const std::string& v) { setText(F::N, a, b, v); }
-#define CORVANE_ACC_Date0(N) double Get##N() const { return getDate(F::N); } void Set##N(double v) { setDate(F::N, 0, 0, v); }
+    // Told of every field that reached its file, so that indexes over the tables follow.
+    using ChangeListener = std::function<void(F, int, int)>;
+    void setChangeListener(ChangeListener l) { changed_ = std::move(l); }
+
+#define CORVANE_ACC_Num0(N) int Get##N() const { return getNum(F::N); } bool Set##N(int v) { return setNum(F::N, 0, 0, v); }
+#define CORVANE_ACC_Num1(N) int Get##N(int a) const { return getNum(F::N, a); } bool Set##N(int a, int v) { return setNum(F::N, a, 0, v); }
+#define CORVANE_ACC_Num2(N) int Get##N(int a, int b) const { return getNum(F::N, a, b); } bool Set##N(int a, int b, int v) { return setNum(F::N, a, b, v); }
+#define CORVANE_ACC_Text0(N) std::string Get##N() const { return getText(F::N); } bool Set##N(const std::string& v) { return setText(F::N, 0, 0, v); }
+#define CORVANE_ACC_Text1(N) std::string Get##N(int a) const { return getText(F::N, a); } bool Set##N(int a, const std::string& v) { return setText(F::N, a, 0, v); }
+#define CORVANE_ACC_Text2(N) std::string Get##N(int a, int b) const { return getText(F::N, a, b); } bool Set##N(int a, int b, const std::string& v) { return setText(F::N, a, b, v); }
+#define CORVANE_ACC_Date0(N) double Get##N() const { return getDate(F::N); } bool Set##N(double v) { return setDate(F::N, 0, 0, v); }
 #define CORVANE_FIELD(Name, Cat, Arity, Desc) CORVANE_ACC_##Cat##Arity(Name)
 #include "data/fields.def"
 #undef CORVANE_FIELD
@@ -53,7 +58,7 @@ public:
     // 1 for a = b, 0 when either is 0, otherwise the byte of the pair.
     int GetAllianceRelation(int a, int b) const;
     // Both 1-180 and different: sets both table entries, then the byte of the pair.
-    void SetAllianceRelation(int a, int b, int v);
+    bool SetAllianceRelation(int a, int b, int v);
 
     // Event files: appended as CR LF lines, opened and closed per call.
     void AppendEventLine(int p, const std::string& text, int flag);
@@ -62,10 +67,14 @@ public:
 private:
     bool writeField(const FieldDesc& d, int a, int b, const unsigned char* bytes);
     void refreshSiblingTables(F f, int a, int b, int byteValue);
+    void changed(F f, int a, int b) {
+        if (changed_) changed_(f, a, b);
+    }
     void setGameValue(F f, int a, int b, int stored);
 
     std::filesystem::path folder_;
     GameTables t_;
+    ChangeListener changed_;
 };
 
 // PlyrEmal.DAT in the data root: 650 entries of a 12-character key and a 38-character value.

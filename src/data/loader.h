@@ -1,6 +1,6 @@
 #pragma once
 // Counting the units in use and filling the in-memory tables from the game files.
-#include "app/dialogs.h"
+#include "seams/dialogs.h"
 #include "data/game_store.h"
 
 namespace corvane {

@@ -1,6 +1,23 @@
 #include "data/session.h"
 
+#include "data/loader.h"
+
 namespace corvane {
+
+Session::Session() {
+    store.setChangeListener([this](F f, int a, int b) {
+        if (index.built()) index.FieldChanged(store, f, a, b);
+    });
+}
+
+bool LoadGame(Session& s, Progress* progress) {
+    const BusyGate::Ticket loading = s.busy.load();
+    if (!loading) return false;
+    UnitCounter(s.store);
+    LoadGameData(s.store, s.CurrentPower, progress);
+    s.index.Build(s.store, s.CurrentPower);
+    return true;
+}
 
 std::string GameFolderName(int game) {
     if (game < 1 || game > 32000) return "";

@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "data/game_store.h"
+#include "data/unit_index.h"
+#include "seams/busy_gate.h"
+#include "seams/dialogs.h"
 
 namespace corvane {
 
@@ -11,6 +14,10 @@ inline constexpr int kProgramVersion = CORVANE_VERSION;  // 50 = version 5.0
 enum class View : int { GameMaster = 0, Power = 1, System = 2, World = 3, Army = 4, Ship = 5, Visited = 6, Squadron = 7 };
 
 struct Session {
+    Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
     std::filesystem::path DataRoot;
     int ProgramVersion = kProgramVersion;
     int GameNumber = 0;
@@ -20,9 +27,16 @@ struct Session {
     View ReturnView = View::Power;
     int CurrentSystem = 0, CurrentWorld = 0, CurrentShip = 0, CurrentArmy = 0, CurrentSquadron = 0, CurrentRoute = 0;
     GameStore store;
+    // Built after each load; the store keeps it current after each write of an indexed field.
+    UnitIndex index;
+    BusyGate busy;
 
     const std::filesystem::path& GamePath() const { return store.folder(); }
 };
+
+// Counts the units, fills the tables for s.CurrentPower and builds the unit index. False (and
+// nothing loaded) when a transfer or another load runs.
+bool LoadGame(Session& s, Progress* progress = nullptr);
 
 // "G" + the game code padded to five digits; empty outside 1-32000.
 std::string GameFolderName(int game);

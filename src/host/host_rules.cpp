@@ -2,7 +2,7 @@
 
 #include "data/tables.h"
 #include "data/text.h"
-#include "signin/credentials.h"
+#include "data/credentials.h"
 
 namespace corvane::host::detail {
 using fileio::Bytes;

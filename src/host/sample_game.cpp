@@ -11,7 +11,7 @@
 #include "data/tables.h"
 #include "host/game_image.h"
 #include "host/host_rules.h"
-#include "signin/credentials.h"
+#include "data/credentials.h"
 
 namespace corvane::host {
 namespace fs = std::filesystem;

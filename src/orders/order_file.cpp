@@ -195,6 +195,8 @@ SubmitResult SubmitOrders(Session& s, Transfers& transfers, Dialogs& dialogs, Pr
                           const SubmitOptions& options) {
     SubmitResult result;
     if (!IsPower(s.CurrentPower) || transfers.busy()) return result;
+    const BusyGate::Ticket hold = s.busy.hold();  // the upload's own job still runs under it
+    if (!hold) return result;
 
     const OrderFileResult orders = WriteOrderFile(s, dialogs);
     result.limitMessages = orders.limitMessages;

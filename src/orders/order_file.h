@@ -2,9 +2,9 @@
 // The power's order file (XPO) and outgoing message file (XMS), uploaded to the game host.
 #include <functional>
 
-#include "app/dialogs.h"
+#include "seams/dialogs.h"
 #include "data/session.h"
-#include "signin/transfers.h"
+#include "seams/transfers.h"
 
 namespace corvane {
 
@@ -92,7 +92,7 @@ struct SubmitOptions {
 
 // The action of cmdSubmit: write both files, upload them (asking "Retry Upload?" while the
 // upload fails), record the submission time, then ask "Exit Game?" (OK ends the program).
-// Refused while transfers.busy(): call it without holding a TransferHold (the upload job itself
+// Refused while a transfer, a load or another action runs; holds the busy gate itself (the upload job
 // makes busy() true while it runs, which keeps a second submission out).
 SubmitResult SubmitOrders(Session& s, Transfers& transfers, Dialogs& dialogs, Program& program,
                           const SubmitOptions& options = {});

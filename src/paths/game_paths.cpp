@@ -7,15 +7,6 @@
 
 namespace corvane {
 
-int JumpPathLength(const Game& g, int from, int to, int power, JumpPathTable& path) {
-    return JumpPathLength(g.t, g.index.Charted(g.store, power), from, to, path);
-}
-
-int JumpPathLength(const Game& g, int from, int to, int power) {
-    JumpPathTable path;
-    return JumpPathLength(g, from, to, power, path);
-}
-
 JumpPathResult JumpPathResults(const Game& g, int start, int destination) {
     static const char* const kOrdinals[] = {"First", "Second", "Third", "Fourth", "Fifth",
                                             "Sixth", "Seventh", "Eighth", "Ninth"};

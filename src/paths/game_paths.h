@@ -4,14 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/unit_index.h"
-#include "paths/jump_path.h"
+#include "calc/game.h"
+#include "calc/jump_path.h"
 
 namespace corvane {
 
-// JumpPathLength over the systems `power` has charted (kept by the index between loads).
-int JumpPathLength(const Game& g, int from, int to, int power, JumpPathTable& path);
-int JumpPathLength(const Game& g, int from, int to, int power);
 
 // The results of one search for the current power, texts in the game's single-byte form.
 struct JumpPathResult {

@@ -4,7 +4,7 @@
 #include "data/loader.h"
 #include "data/text.h"
 #include "orders/order_file.h"
-#include "signin/credentials.h"
+#include "data/credentials.h"
 
 namespace corvane {
 namespace fs = std::filesystem;
@@ -102,8 +102,7 @@ bool SignInFlow::SignIn(const Fields& f) {
 }
 
 void SignInFlow::StartGame() {
-    UnitCounter(s_.store);
-    LoadGameData(s_.store, s_.CurrentPower, &progress_);
+    LoadGame(s_, &progress_);
     if (OrderFileTurn(s_) != s_.store.tables().TurnNumber) ResetOrderFile(s_);
     if (s_.ProgramVersion < s_.store.GetNewestClientVersion()) transfers_.UpdateProgram();
 }

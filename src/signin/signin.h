@@ -2,9 +2,9 @@
 // The three sign-in actions, the credential check and the start of a game, without windows.
 #include <string>
 
-#include "app/dialogs.h"
+#include "seams/dialogs.h"
 #include "data/session.h"
-#include "signin/transfers.h"
+#include "seams/transfers.h"
 
 namespace corvane {
 
@@ -50,6 +50,8 @@ public:
     // Identify and check; on success StartGame. Counts failures; the third ends the run.
     bool SignIn(const Fields& f);
     void StartGame();
+
+    Session& session() { return s_; }
 
 private:
     bool DownloadWithRetries();

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/game_text_ui.h"
+#include "kit/game_text_ui.h"
 
 namespace corvane {
 namespace {
@@ -114,15 +114,15 @@ void SignInWindow::recolour() {
 }
 
 void SignInWindow::run(bool (SignInFlow::*action)(SignInFlow::Fields&)) {
-    if (running_) return;  // one sign-in at a time, even from a nested event loop
-    running_ = true;
+    // One sign-in at a time, even from a nested event loop; nothing else transfers meanwhile.
+    const BusyGate::Ticket hold = flow_.session().busy.hold();
+    if (!hold) return;
     for (QPushButton* b : buttons_) b->setEnabled(false);
     SignInFlow::Fields f{ToGameText(user_->text()), ToGameText(pass_->text()), ToGameText(game_->text())};
     const bool started = (flow_.*action)(f);
     f.password.assign(f.password.size(), '\0');
     game_->setText(GameText(f.gameCode));
     for (QPushButton* b : buttons_) b->setEnabled(true);
-    running_ = false;
     recolour();
     if (started) {
         pass_->clear();

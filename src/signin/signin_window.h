@@ -34,7 +34,6 @@ private:
     QLineEdit* game_;
     QPushButton* signIn_;
     QList<QPushButton*> buttons_;
-    bool running_ = false;
 };
 
 }  // namespace corvane

@@ -21,8 +21,8 @@
 
 #include <QDeadlineTimer>
 
-#include "app/dialogs.h"
-#include "app/settings.h"
+#include "seams/dialogs.h"
+#include "seams/settings.h"
 #include "data/session.h"
 
 class QEventLoop;

@@ -20,13 +20,6 @@ using namespace transfer_text;
 
 namespace {
 
-// The event-loop level of the action holding the transfer lock (-1: none), and whether a job
-// is running right now.
-int g_holdLevel = -1;
-bool g_jobRunning = false;
-
-int LoopLevel() { return QThread::currentThread()->loopLevel(); }
-
 int PercentAfter(const std::string& name) {
     struct Step { const char* file; int percent; };
     static constexpr Step kSteps[] = {
@@ -58,36 +51,6 @@ bool DigestMatches(const fs::path& archive, const fs::path& digestFile) {
 
 }  // namespace
 
-bool TransferBusy() { return g_holdLevel >= 0 || g_jobRunning; }
-
-// One job at a time; under an action's hold only the action's own calls get through.
-class TransferJobs::JobScope {
-public:
-    JobScope() {
-        if (g_jobRunning || (g_holdLevel >= 0 && g_holdLevel != LoopLevel())) return;
-        ok_ = g_jobRunning = true;
-    }
-    ~JobScope() {
-        if (ok_) g_jobRunning = false;
-    }
-    JobScope(const JobScope&) = delete;
-    JobScope& operator=(const JobScope&) = delete;
-    explicit operator bool() const { return ok_; }
-
-private:
-    bool ok_ = false;
-};
-
-TransferHold::TransferHold() {
-    if (TransferBusy()) return;
-    g_holdLevel = LoopLevel();
-    held_ = true;
-}
-
-TransferHold::~TransferHold() {
-    if (held_) g_holdLevel = -1;
-}
-
 std::string UpdateQuestion(int v) {
     return "Version " + std::to_string(v / 10) + "." + std::to_string(v % 10) +
            " of the player interface is now available on line.  You may allow your computer to automatically update "
@@ -105,7 +68,10 @@ void RemoveTestFile(const Session& s) {
 
 TransferJobs::TransferJobs(Session& session, const Settings& settings, Dialogs& dialogs, Progress& progress,
                            StatusLog& log, Program& program)
-    : session_(session), settings_(settings), dialogs_(dialogs), progress_(progress), log_(log), program_(program) {}
+    : session_(session), settings_(settings), dialogs_(dialogs), progress_(progress), log_(log), program_(program) {
+    // A click during an FTP wait arrives one event-loop level deeper than the action it interrupts.
+    session_.busy.setLevelSource([] { return QThread::currentThread()->loopLevel(); });
+}
 
 TransferJobs::~TransferJobs() = default;
 
@@ -148,7 +114,7 @@ void TransferJobs::noConnection() {
 }
 
 bool TransferJobs::FetchHostEnvironment() {
-    JobScope job;
+    const BusyGate::Ticket job = session_.busy.job();
     if (!job) return false;
     const std::string folder = startJob();
     if (folder.empty()) return false;
@@ -165,7 +131,7 @@ bool TransferJobs::FetchHostEnvironment() {
 }
 
 void TransferJobs::DownloadGameData() {
-    JobScope job;
+    const BusyGate::Ticket job = session_.busy.job();
     if (!job) return;
     const std::string folder = startJob();
     if (folder.empty()) return;
@@ -246,7 +212,7 @@ void TransferJobs::DownloadGameData() {
 }
 
 void TransferJobs::UploadOrders() {
-    JobScope job;
+    const BusyGate::Ticket job = session_.busy.job();
     if (!job) return;
     lastError_.clear();
     session_.TransferStatus = 0;
@@ -277,7 +243,7 @@ void TransferJobs::UploadOrders() {
 }
 
 void TransferJobs::UpdateProgram() {
-    JobScope job;
+    const BusyGate::Ticket job = session_.busy.job();
     if (!job) return;
     lastError_.clear();
     // The version byte of the environment file the sign-in just loaded.

@@ -4,17 +4,17 @@
 // its outcome in Session::TransferStatus (0 success, 1 a file failed, 100 no connection).
 //
 //   TransferJobs jobs(session, settings, dialogs, progress, statusLog, program);
-//   TransferHold hold;                // the whole action: nothing else may transfer meanwhile
+//   auto hold = session.busy.hold();  // the whole action: nothing else may transfer meanwhile
 //   if (!hold) return;                // another sign-in, download or submission is running
 //   jobs.DownloadGameData();
 //   if (session.TransferStatus != 0) { /* ask "Retry Download?" */ }
 #include <filesystem>
 #include <string>
 
-#include "app/dialogs.h"
-#include "app/settings.h"
+#include "seams/dialogs.h"
+#include "seams/settings.h"
 #include "data/session.h"
-#include "signin/transfers.h"
+#include "seams/transfers.h"
 
 namespace corvane {
 
@@ -62,10 +62,6 @@ inline constexpr const char* kUpdateDigest = "CorvanePlayerInt.zip.sha256";  // 
 // argument; it installs the new client and starts it again.
 inline constexpr const char* kDefaultUpdater = "corvane-update";
 
-// True while a transfer job runs or an action holds TransferHold. The menu download and order
-// submission check it before they start.
-bool TransferBusy();
-
 // The jobs over FTP, as the sign-in, the home page, the submission and the command line call them.
 class TransferJobs : public Transfers {
 public:
@@ -91,7 +87,7 @@ public:
     // Offers the newer client named in the environment file; on OK fetches the archive and its
     // SHA-256 digest, checks them, starts the updater and ends the run.
     void UpdateProgram() override;
-    bool busy() const override { return TransferBusy(); }
+    bool busy() const override { return session_.busy.busy(); }
 
     // Why the last job failed, for the command line (never holds the password).
     const std::string& lastError() const { return lastError_; }
@@ -100,7 +96,6 @@ public:
     std::filesystem::path stagingFolder() const;
 
 private:
-    class JobScope;
     std::string startJob();
     bool connect(FtpEngine& ftp, const std::string& folder);
     void noConnection();
@@ -113,22 +108,6 @@ private:
     StatusLog& log_;
     Program& program_;
     std::string lastError_;
-};
-
-// Holds the transfer lock for one whole action (a sign-in with its currency test, its questions
-// and its download; a submission with its upload), so that a click that arrives while the
-// action waits cannot start a second one. The action's own jobs still run: they are called at
-// the event-loop level where the hold was taken, a click that slips in is one level deeper.
-class TransferHold {
-public:
-    TransferHold();
-    ~TransferHold();
-    TransferHold(const TransferHold&) = delete;
-    TransferHold& operator=(const TransferHold&) = delete;
-    explicit operator bool() const { return held_; }
-
-private:
-    bool held_ = false;
 };
 
 // Test.Dat: the host's environment file while the currency test runs.

@@ -1,7 +1,7 @@
 #include "views/navigation.h"
 
 #include "calc/power_figures.h"
-#include "calc/unit_index.h"
+#include "calc/game.h"
 #include "data/loader.h"
 #include "signin/signin.h"
 #include "views/power_page.h"
@@ -23,9 +23,7 @@ struct Units {
     int ships, armies;
 };
 Units OwnUnits(const Session& s) {
-    UnitIndex index;
-    index.Build(s.store, s.CurrentPower);
-    const Game g(s.store, index);
+    const Game g(s.store, s.index);
     return {PowerShipCount(g, s.CurrentPower), PowerArmyCount(g, s.CurrentPower)};
 }
 }  // namespace
@@ -126,8 +124,7 @@ DownloadOutcome DownloadDataFiles(Session& s, Dialogs& dialogs, Program& program
         pointer(false);
     }
     dialogs.inform(kDownloadCompleteTitle, kDownloadCompleteText);
-    UnitCounter(s.store);
-    LoadGameData(s.store, s.CurrentPower, &progress);
+    LoadGame(s, &progress);
     return DownloadOutcome::Reloaded;
 }
 

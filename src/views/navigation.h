@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/dialogs.h"
+#include "seams/dialogs.h"
 #include "data/session.h"
-#include "signin/transfers.h"
+#include "seams/transfers.h"
 
 namespace corvane {
 

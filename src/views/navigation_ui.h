@@ -6,9 +6,9 @@
 #include <functional>
 #include <map>
 
-#include "app/dialogs.h"
+#include "seams/dialogs.h"
 #include "data/session.h"
-#include "signin/transfers.h"
+#include "seams/transfers.h"
 
 class QAction;
 class QMenu;

@@ -6,8 +6,8 @@
 
 #include "calc/power_figures.h"
 #include "calc/texts.h"
-#include "calc/unit_index.h"
-#include "signin/credentials.h"
+#include "calc/game.h"
+#include "data/credentials.h"
 
 namespace corvane {
 
@@ -125,9 +125,7 @@ PowerPageContent BuildPowerPage(Session& s, double now) {
     GameStore& st = s.store;
     const GameTables& t = st.tables();
     const int p = s.CurrentPower;
-    UnitIndex index;
-    index.Build(st, p);
-    const Game g(st, index);
+    const Game g(st, s.index);
     PowerPageContent c;
 
     c.power = st.GetPowerName(p);

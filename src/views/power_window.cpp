@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/game_text_ui.h"
+#include "kit/game_text_ui.h"
 #include "orders/order_file.h"
 #include "views/navigation.h"
-#include "views/pictures_ui.h"
+#include "kit/pictures_ui.h"
 #include "views/power_page.h"
 
 namespace corvane {

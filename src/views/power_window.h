@@ -6,9 +6,9 @@
 #include <array>
 #include <functional>
 
-#include "app/dialogs.h"
+#include "seams/dialogs.h"
 #include "data/session.h"
-#include "signin/transfers.h"
+#include "seams/transfers.h"
 #include "views/navigation_ui.h"
 
 class QComboBox;

@@ -10,7 +10,7 @@
 #include "data/file_io.h"
 #include "data/loader.h"
 #include "orders/order_file.h"
-#include "signin/credentials.h"
+#include "data/credentials.h"
 #include "support/scripted_transfers.h"
 #include "support/temp_dir.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "calc/unit_index.h"
+#include "calc/game.h"
 #include "support/temp_dir.h"
 
 namespace corvane::testing {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/calc_fixture.h"
-#include "signin/credentials.h"
+#include "data/credentials.h"
 
 namespace corvane {
 namespace {

@@ -5,7 +5,7 @@
 #include "data/file_io.h"
 #include "data/loader.h"
 #include "host/sample_game.h"
-#include "signin/credentials.h"
+#include "data/credentials.h"
 #include "support/temp_dir.h"
 
 namespace corvane {

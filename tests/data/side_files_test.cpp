@@ -8,7 +8,7 @@
 #include "data/file_io.h"
 #include "data/game_store.h"
 #include "data/text.h"
-#include "signin/credentials.h"
+#include "data/credentials.h"
 #include "support/temp_dir.h"
 
 namespace corvane {

@@ -11,7 +11,7 @@
 #include "data/session.h"
 #include "data/text.h"
 #include "host/sample_game.h"
-#include "signin/credentials.h"
+#include "data/credentials.h"
 #include "support/temp_dir.h"
 
 namespace corvane {

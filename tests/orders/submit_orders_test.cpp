@@ -7,7 +7,7 @@
 #include "data/loader.h"
 #include "data/text.h"
 #include "orders/order_file.h"
-#include "signin/credentials.h"
+#include "data/credentials.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_transfers.h"
 #include "support/temp_dir.h"
@@ -47,8 +47,7 @@ protected:
     GameStore& st() { return s.store; }
     // As sign-in and a download leave the game: loaded, both files reset for the turn.
     void start() {
-        UnitCounter(s.store);
-        LoadGameData(s.store, s.CurrentPower);
+        LoadGame(s);
         ResetOrderFile(s);
         ResetMessageFile(s);
     }

@@ -4,7 +4,7 @@
 
 #include "data/file_io.h"
 #include "orders/order_file.h"
-#include "signin/credentials.h"
+#include "data/credentials.h"
 #include "signin/signin.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "data/file_io.h"
-#include "signin/credentials.h"
+#include "data/credentials.h"
 #include "signin/signin_window.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"

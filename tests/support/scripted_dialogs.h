@@ -1,5 +1,5 @@
 #pragma once
-// Test doubles for the seams of app/dialogs.h: message boxes that answer from a script and record
+// Test doubles for the seams of seams/dialogs.h: message boxes that answer from a script and record
 // what was asked, and a Program whose exitNow throws instead of ending the test run.
 #include <deque>
 #include <initializer_list>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs.h"
+#include "seams/dialogs.h"
 
 namespace corvane::testing {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "data/session.h"
-#include "signin/transfers.h"
+#include "seams/transfers.h"
 
 namespace corvane::testing {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs.h"
-#include "app/settings.h"
+#include "seams/dialogs.h"
+#include "seams/settings.h"
 #include "data/file_io.h"
 #include "data/layout.h"
 #include "data/session.h"

@@ -400,12 +400,12 @@ TEST_F(JobsTest, NoSecondJobStartsWhileOneRuns) {
     testing::RecordingDialogs otherDialogs;
     TransferJobs other(session, settings, otherDialogs, progress, log, program);
 
-    EXPECT_FALSE(TransferBusy());
+    EXPECT_FALSE(session.busy.busy());
     bool busySeen = false;
     bool secondFetch = true;
     // Fires inside the download's first wait, as a click on another button would.
     QTimer::singleShot(0, [&] {
-        busySeen = TransferBusy() && other.busy();
+        busySeen = session.busy.busy() && other.busy();
         other.UploadOrders();
         secondFetch = other.FetchHostEnvironment();
     });
@@ -417,7 +417,7 @@ TEST_F(JobsTest, NoSecondJobStartsWhileOneRuns) {
     EXPECT_EQ(server.count("STOR"), 0);
     EXPECT_EQ(server.count("USER"), 1);
     EXPECT_TRUE(otherDialogs.shown.empty());
-    EXPECT_FALSE(TransferBusy());
+    EXPECT_FALSE(session.busy.busy());
 }
 
 TEST_F(JobsTest, AHeldActionRunsItsOwnJobsButNoneThatSlipInMeanwhile) {
@@ -427,10 +427,10 @@ TEST_F(JobsTest, AHeldActionRunsItsOwnJobsButNoneThatSlipInMeanwhile) {
     TransferJobs& jobs = jobsFor(server.port(), 5000);
     {
         testing::TempDir unused;
-        TransferHold hold;
+        const BusyGate::Ticket hold = session.busy.hold();
         ASSERT_TRUE(hold);
-        EXPECT_TRUE(TransferBusy());
-        TransferHold second;
+        EXPECT_TRUE(session.busy.busy());
+        const BusyGate::Ticket second = session.busy.hold();
         EXPECT_FALSE(second);
 
         // A question box of the action turns the event loop one level deeper; a click there
@@ -448,7 +448,7 @@ TEST_F(JobsTest, AHeldActionRunsItsOwnJobsButNoneThatSlipInMeanwhile) {
         EXPECT_EQ(server.count("USER"), 1);
         EXPECT_EQ(session.TransferStatus, 0) << jobs.lastError();
     }
-    EXPECT_FALSE(TransferBusy());
+    EXPECT_FALSE(session.busy.busy());
 }
 
 // ---- client update ---------------------------------------------------------------------------
@@ -511,7 +511,7 @@ TEST_F(UpdateTest, AVerifiedArchiveStartsTheUpdaterAndEndsTheRun) {
     const fileio::Bytes got = fileio::ReadAll(fetchedArchive());
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(got.data()), static_cast<qsizetype>(got.size())), archive);
     EXPECT_EQ(server.commands.at(2), "CWD /Corvane/ProgBU");
-    EXPECT_FALSE(TransferBusy());
+    EXPECT_FALSE(session.busy.busy());
 }
 
 TEST_F(UpdateTest, AnArchiveThatFailsItsCheckIsNeverHandedOn) {

@@ -28,8 +28,7 @@ protected:
         Load();
     }
     void Load() {
-        UnitCounter(s.store);
-        LoadGameData(s.store, s.CurrentPower);
+        LoadGame(s);
     }
     // Fecund worlds 1..n of power 1 (world 3, Earth, among them when n >= 3).
     void FecundWorlds(int n) {

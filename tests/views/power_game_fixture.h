@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/game_store.h"
-#include "signin/credentials.h"
+#include "data/credentials.h"
 
 namespace corvane::testing {
 

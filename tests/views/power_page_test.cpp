@@ -5,7 +5,7 @@
 
 #include "data/loader.h"
 #include "orders/order_file.h"
-#include "signin/credentials.h"
+#include "data/credentials.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_transfers.h"
 #include "support/temp_dir.h"
@@ -157,8 +157,7 @@ protected:
         Load();
     }
     void Load() {
-        UnitCounter(s.store);
-        LoadGameData(s.store, s.CurrentPower);
+        LoadGame(s);
     }
 
     TempDir dir;

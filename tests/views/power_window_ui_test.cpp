@@ -46,8 +46,7 @@ protected:
         window->refresh();
     }
     void Load() {
-        UnitCounter(s.store);
-        LoadGameData(s.store, s.CurrentPower);
+        LoadGame(s);
     }
     template <typename W = QLabel>
     W* find(const char* name) {

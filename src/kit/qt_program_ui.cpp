@@ -1,4 +1,4 @@
-#include "app/qt_program_ui.h"
+#include "kit/qt_program_ui.h"
 
 #include <QFile>
 #include <QProcess>

@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "data/progress_window.h"
+#include "kit/progress_window.h"
 
 namespace corvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "views/pictures_ui.h"
+#include "kit/pictures_ui.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "data/tables.h"
-#include "paths/jump_path.h"
+#include "calc/jump_path.h"
 
 namespace corvane::testing {
 

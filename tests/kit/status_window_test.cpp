@@ -3,7 +3,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
-#include "app/status_window.h"
+#include "kit/status_window.h"
 
 namespace corvane {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/dialogs.h"
+#include "seams/dialogs.h"
 
 namespace corvane {
 

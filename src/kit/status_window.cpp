@@ -1,11 +1,11 @@
-#include "app/status_window.h"
+#include "kit/status_window.h"
 
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/game_text_ui.h"
+#include "kit/game_text_ui.h"
 
 namespace corvane {
 

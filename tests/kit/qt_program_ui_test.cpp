@@ -5,7 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "app/qt_program_ui.h"
+#include "kit/qt_program_ui.h"
 #include "support/temp_dir.h"
 
 namespace corvane {

@@ -1,4 +1,4 @@
-#include "calc/unit_index.h"
+#include "data/unit_index.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/dialogs.h"
+#include "seams/dialogs.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "signin/credentials.h"
+#include "data/credentials.h"
 
 #include <random>
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "views/pictures_ui.h"
+#include "kit/pictures_ui.h"
 
 namespace corvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "paths/jump_path.h"
+#include "calc/jump_path.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/file_io.h"
-#include "paths/literal_jump_search.h"
+#include "calc/literal_jump_search.h"
 #include "support/temp_dir.h"
 
 namespace corvane {

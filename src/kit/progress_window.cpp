@@ -1,4 +1,4 @@
-#include "data/progress_window.h"
+#include "kit/progress_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/game_text_ui.h"
+#include "kit/game_text_ui.h"
 
 namespace corvane {
 namespace {

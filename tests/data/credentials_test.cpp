@@ -7,7 +7,7 @@
 
 #include "data/game_store.h"
 #include "data/text.h"
-#include "signin/credentials.h"
+#include "data/credentials.h"
 #include "support/temp_dir.h"
 
 namespace corvane {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/qt_dialogs_ui.h"
+#include "kit/qt_dialogs_ui.h"
 
 namespace corvane {
 namespace {

@@ -1,9 +1,9 @@
-#include "app/qt_dialogs_ui.h"
+#include "kit/qt_dialogs_ui.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "app/game_text_ui.h"
+#include "kit/game_text_ui.h"
 
 namespace corvane {
 namespace {

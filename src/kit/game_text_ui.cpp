@@ -1,4 +1,4 @@
-#include "app/game_text_ui.h"
+#include "kit/game_text_ui.h"
 
 #include "data/text.h"
 

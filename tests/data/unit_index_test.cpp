@@ -1,4 +1,4 @@
-#include "calc/unit_index.h"
+#include "calc/game.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // "Communications Link Status": the lines the FTP engine reports while it talks to the game host.
 #include <QWidget>
 
-#include "app/dialogs.h"
+#include "seams/dialogs.h"
 
 class QListWidget;
 

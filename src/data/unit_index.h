@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/game_store.h"
-#include "paths/jump_path.h"
+#include "data/charted_systems.h"
 
 namespace corvane {
 
@@ -99,12 +99,4 @@ private:
 };
 
 // What the figures and texts read: the store with its tables, the indexes, and who is looking.
-struct Game {
-    Game(const GameStore& s, const UnitIndex& i) : store(s), index(i), t(s.tables()), currentPower(i.currentPower()) {}
-    const GameStore& store;
-    const UnitIndex& index;
-    const GameTables& t;
-    int currentPower;
-};
-
 }  // namespace corvane
