@@ -1,18 +1,27 @@
-// The desktop program: the sign-in window first, then the power home page as the hub.
+// The desktop program: settings, then the application shell (sign-in window first, then the
+// power home page as the hub).
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
-#include "kit/qt_dialogs_ui.h"
-#include "kit/qt_program_ui.h"
-#include "seams/settings.h"
-#include "kit/status_window.h"
-#include "kit/progress_window.h"
-#include "signin/signin_window.h"
-#include "transfer/transfer_jobs.h"
+#include "app/shell_ui.h"
 #include "kit/pictures_ui.h"
-#include "views/power_window.h"
+#include "seams/settings.h"
+
+namespace {
+
+// Without a display Qt would abort with a core dump message; say what to do instead.
+bool HasDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform) return true;  // offscreen, vnc, ... chosen on purpose
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* d = std::getenv(v);
+        if (d && *d) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace corvane;
@@ -32,34 +41,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "corvane: unknown argument %s (see --help)\n", parsed.rest.front().c_str());
         return 2;
     }
+    if (!HasDisplay()) {
+        std::fprintf(stderr,
+                     "corvane: needs a graphical display (none found); corvane-cli downloads, shows the status and "
+                     "submits without one\n");
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Corvane Player Interface");
-    const Settings& settings = parsed.settings;
-
-    Session session;
-    session.DataRoot = settings.dataRoot;
-    QtDialogs dialogs;
-    QtProgram program;
-    ProgressWindow progress;
-    StatusWindow status;
-    TransferJobs jobs(session, settings, dialogs, progress, status, program);
-    SignInFlow flow(session, dialogs, program, jobs, progress);
-    SignInWindow signIn(flow, program, Pictures::shared().get("LOGO"));
-    std::unique_ptr<PowerWindow> home;
-
-    QObject::connect(&signIn, &SignInWindow::gameStarted, [&] {
-        signIn.hide();
-        if (!home) {
-            home = std::make_unique<PowerWindow>(session, dialogs, program, jobs, progress);
-            home->setStatusLog(&status);
-        }
-        home->refresh();
-        home->show();
-    });
-    signIn.show();
-    const int code = app.exec();
-    home.reset();
+    int code = 0;
+    {
+        AppShell shell(parsed.settings);
+        shell.start();
+        code = app.exec();
+    }
     Pictures::shared().clear();
     return code;
 }

@@ -48,10 +48,10 @@ int PowerIndustry(const Game& g, int p) {
 
 int PowerTechTotal(const GameStore& store, int p) {
     if (!IsPower(p)) return 0;
-    return store.GetPowerInterplanetary(p) + store.GetPowerInterstellar(p) + store.GetPowerForceField(p) +
-           store.GetPowerXenoTech(p) + store.GetPowerDamageControl(p) + store.GetPowerECM(p) + store.GetPowerECCM(p) +
-           store.GetPowerTerraforming(p) + store.GetPowerSurfaceWarfare(p) + store.GetPowerAssimilation(p) +
-           store.GetPowerScanner(p);
+    return store.tables().PowerInterplanetary[p] + store.tables().PowerInterstellar[p] + store.tables().PowerForceField[p] +
+           store.tables().PowerXenoTech[p] + store.tables().PowerDamageControl[p] + store.tables().PowerECM[p] + store.tables().PowerECCM[p] +
+           store.tables().PowerTerraforming[p] + store.tables().PowerSurfaceWarfare[p] + store.tables().PowerAssimilation[p] +
+           store.tables().PowerScanner[p];
 }
 
 int ResearchCostForTotal(int techTotal) {
@@ -100,12 +100,12 @@ bool CalendarDate::valid() const {
 }
 
 CalendarDate DeadlineDateText(const GameStore& store) {
-    return {store.GetDeadlineYear(), store.GetDeadlineMonth(), store.GetDeadlineDay()};
+    return {store.tables().DeadlineYear[0], store.tables().DeadlineMonth[0], store.tables().DeadlineDay[0]};
 }
 
 std::string DeadlineTimeText(const GameStore& store) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d Zulu", store.GetDeadlineHour(), store.GetDeadlineMinute());
+    std::snprintf(buf, sizeof buf, "%02d:%02d Zulu", store.tables().DeadlineHour[0], store.tables().DeadlineMinute[0]);
     return buf;
 }
 

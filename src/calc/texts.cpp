@@ -141,7 +141,11 @@ std::string CivilianLoadPhrase(int code) {
     return "";
 }
 
-std::string PowerNameText(const GameStore& store, int p) { return TrimRight(store.GetPowerName(p)); }
+std::string PowerNameText(const GameStore& store, int p) {
+    if (p == 0) return "power number error";
+    if (p == kHelots) return "Helots";
+    return store.tables().PowerName[p];  // kept trimmed
+}
 
 std::string MoveTargetText(const Game& g, int ship, int mode) {
     if (!IsShip(ship)) return "";

@@ -91,6 +91,17 @@ struct GameTables {
     int TurnNumber = 0;
     int ScenarioCode = 0;
     double LastSubmissionTime = 0;
+    // game values of the environment file, each a one-cell table at 0
+    IntTable GameId{0, 0},
+        DeadlineDay{0, 0},
+        DeadlineMonth{0, 0},
+        DeadlineYear{0, 0},
+        DeadlineHour{0, 0},
+        DeadlineMinute{0, 0},
+        TurnLengthDays{0, 0},
+        DiplomacyType{0, 0},
+        ScenarioTransportees{0, 0},
+        NewestClientVersion{0, 0};
     bool HasNewMessages = false;
 
     // armies 0-4800
@@ -100,6 +111,35 @@ struct GameTables {
         ArmyOrderTarget{0, kMaxArmy}, ArmyOrder{0, kMaxArmy}, ArmyType{0, kMaxArmy};
     // powers 0-200
     IntTable AllianceOrder{0, kHelots}, PowerStatus{0, kHelots};
+    TextTable PowerName{0, kHelots};
+    IntTable ResearchModifier{0, kHelots},
+        ResearchModifierTech{0, kHelots},
+        Reputation{0, kHelots},
+        PowerTreasury{0, kHelots},
+        PowerVictoryPoints{0, kHelots},
+        PowerForceField{0, kHelots},
+        PowerSurfaceWarfare{0, kHelots},
+        PowerXenoTech{0, kHelots},
+        PowerDamageControl{0, kHelots},
+        PowerECM{0, kHelots},
+        PowerECCM{0, kHelots},
+        PowerInterplanetary{0, kHelots},
+        PowerTerraforming{0, kHelots},
+        PowerAssimilation{0, kHelots},
+        PowerInterstellar{0, kHelots},
+        PowerScanner{0, kHelots},
+        PowerResearchOrder{0, kHelots},
+        PowerPublicWorks{0, kHelots},
+        PowerHomeworld{0, kHelots},
+        PowerPictureSet{0, kHelots},
+        TechTransferTo{0, kHelots},
+        TechTransferTech{0, kHelots},
+        TreasuryTransferTo{0, kHelots},
+        TreasuryTransferAmount{0, kHelots},
+        PowerRevolutionary{0, kHelots},
+        CommandTurn{0, kHelots},
+        CommandVictoryPoints{0, kHelots},
+        CommandBestScore{0, kHelots};
     // ships 0-3000
     TextTable ShipName{0, kMaxShip};
     IntTable ShipOwner{0, kMaxShip}, ShipForceField{0, kMaxShip}, ShipScanner{0, kMaxShip},

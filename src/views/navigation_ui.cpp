@@ -10,66 +10,46 @@
 
 namespace corvane {
 
-bool ViewSwitcher::go(View v, int unit, QWidget* from) {
-    auto it = views_.find(v);
-    if (it == views_.end()) return false;
-    switch (v) {
-        case View::System: if (unit) s_.CurrentSystem = unit; break;
-        case View::World: if (unit) s_.CurrentWorld = unit; break;
-        case View::Ship: if (unit) s_.CurrentShip = unit; break;
-        case View::Army: if (unit) s_.CurrentArmy = unit; break;
-        case View::Squadron: if (unit) s_.CurrentSquadron = unit; break;
-        default: break;
-    }
-    if (from) from->hide();
-    it->second();
-    return true;
-}
-
-void ViewSwitcher::back() {
-    auto it = views_.find(s_.ReturnView);
-    if (it == views_.end()) it = views_.find(View::Power);
-    if (it != views_.end()) it->second();
-}
-
-NavigationMenu::NavigationMenu(NavigationContext context, View view, QWidget* owner)
+NavigationMenu::NavigationMenu(WindowContext& context, View view, QWidget* owner)
     : QObject(owner), c_(context), view_(view), owner_(owner), bar_(new QMenuBar(owner)) {
     bar_->setObjectName(QStringLiteral("mnuBar"));
     const bool home = view == View::Power;
 
     QMenu* file = menu("mnuFile", "&File");
     if (home) {
-        QAction* dl = entry(file, "mnuDownload", "Download Data Files", [this] { download(); });
-        dl->setEnabled(c_.transfers != nullptr);
-        entry(file, "mnuPrintable", "Printable Data");
+        entry(file, "mnuDownload", "Download Data Files", [this] { download(); });
+        opens(file, "mnuPrintable", "Printable Data", "frmPrintData");
         entry(file, "mnuScenario", "Scenario Special Rules", [this] { ScenarioStatus(c_.session, c_.dialogs); });
         file->addSeparator();
     }
-    entry(file, "mnuExit", "Exit Game", [this] { c_.program.exitNow(0); });
+    // Leaving works even during a transfer: a download is installed only when complete.
+    QAction* exit = file->addAction(QStringLiteral("Exit Game"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, [this] { c_.program.exitNow(0); });
 
     QMenu* find = menu("mnuFind", "F&ind");
-    entry(find, "mnuFindJumpPath", "Calculate Jump Path");
-    entry(find, "mnuFindSystem", "System");
-    entry(find, "mnuFindWorld", "World");
-    entry(find, "mnuFindSquadron", "Squadron");
-    entry(find, "mnuFindShip", "Ship");
-    entry(find, "mnuFindArmy", "Army");
+    opens(find, "mnuFindJumpPath", "Calculate Jump Path", "frmComJumpPathMenu");
+    opens(find, "mnuFindSystem", "System", "frmFindSystem");
+    opens(find, "mnuFindWorld", "World", "frmFindWorld");
+    opens(find, "mnuFindSquadron", "Squadron", "frmFindSquadron");
+    opens(find, "mnuFindShip", "Ship", "frmFindShip");
+    opens(find, "mnuFindArmy", "Army", "frmFindArmy");
 
     const bool squadron = view == View::Squadron;
     const bool villians = squadron || view == View::Visited;
     QMenu* vw = menu("mnuView", "&View");
-    entry(vw, "mnuRating", "Current Player Rating");
+    opens(vw, "mnuRating", "Current Player Rating", "frmComPlyrRating");
     vw->addSeparator();
-    entry(vw, "mnuWinning", "Winning Powers");
-    entry(vw, "mnuLargest", "Largest Powers");
-    entry(vw, "mnuAdvanced", squadron ? "Most Advaced Powers" : "Most Advanced Powers");
-    entry(vw, "mnuIndustrialized", "Most Industrialized Powers");
-    entry(vw, "mnuPopulous", "Most Populous Powers");
-    entry(vw, "mnuRichest", "Richest Powers");
-    entry(vw, "mnuTrading", "Greatest Trading Income");
-    entry(vw, "mnuVillains", villians ? "Worst Villians" : "Worst Villains");
+    opens(vw, "mnuWinning", "Winning Powers", "frmTop5:0");
+    opens(vw, "mnuLargest", "Largest Powers", "frmTop5:1");
+    opens(vw, "mnuAdvanced", squadron ? "Most Advaced Powers" : "Most Advanced Powers", "frmTop5:2");
+    opens(vw, "mnuIndustrialized", "Most Industrialized Powers", "frmTop5:3");
+    opens(vw, "mnuPopulous", "Most Populous Powers", "frmTop5:4");
+    opens(vw, "mnuRichest", "Richest Powers", "frmTop5:5");
+    opens(vw, "mnuTrading", "Greatest Trading Income", "frmTop5:6");
+    opens(vw, "mnuVillains", villians ? "Worst Villians" : "Worst Villains", "frmTop5:7");
     vw->addSeparator();
-    entry(vw, "mnuOtherColors", "Other Power Colors");
+    opens(vw, "mnuOtherColors", "Other Power Colors", "frmSelectColorPower");
 
     QMenu* ret = menu("mnuReturn", "&Return");
     entry(ret, "mnuLastWorld", "To Last World", [this] { returnTo(View::World); });
@@ -78,36 +58,36 @@ NavigationMenu::NavigationMenu(NavigationContext context, View view, QWidget* ow
     entry(ret, "mnuLastArmy", "To Last Army", [this] { returnTo(View::Army); });
 
     QMenu* rep = menu("mnuReports", "Re&ports");
-    entry(rep, "mnuArmyReport", "Army Report");
-    entry(rep, "mnuFleetReport", "Fleet Report");
-    entry(rep, "mnuDiplomaticReport", "Diplomatic Report");
-    entry(rep, "mnuIndustrialReport", "Industrial Report");
-    entry(rep, "mnuDefenses", "Planetary Defenses");
-    entry(rep, "mnuTradeReport", "Trade Report");
-    entry(rep, "mnuVisibleSystems", "Visible Systems");
-    entry(rep, "mnuVisibleWorlds", "Visible Worlds");
+    opens(rep, "mnuArmyReport", "Army Report", "frmComRepArm");
+    opens(rep, "mnuFleetReport", "Fleet Report", "frmComRepNav");
+    opens(rep, "mnuDiplomaticReport", "Diplomatic Report", "frmComRepDip");
+    opens(rep, "mnuIndustrialReport", "Industrial Report", "frmComRepInd");
+    opens(rep, "mnuDefenses", "Planetary Defenses", "frmComRepPla");
+    opens(rep, "mnuTradeReport", "Trade Report", "frmComRepTrade");
+    opens(rep, "mnuVisibleSystems", "Visible Systems", "frmComVisSys");
+    opens(rep, "mnuVisibleWorlds", "Visible Worlds", "frmComVisPla");
     rep->addSeparator();
-    entry(rep, "mnuColonyCalc", "Colony Calculator");
-    entry(rep, "mnuTurnEvents", "Turn Events");
+    opens(rep, "mnuColonyCalc", "Colony Calculator", "frmComColCalc");
+    opens(rep, "mnuTurnEvents", "Turn Events", "frmEvents");
 
     QMenu* info = menu("mnuInformation", "I&nformation");
-    entry(info, "mnuGlossary", "Glossary");
+    opens(info, "mnuGlossary", "Glossary", "frmRules:0");
     QMenu* rules = info->addMenu(QStringLiteral("Rules"));
     rules->setObjectName(QStringLiteral("mnuRules"));
-    entry(rules, "mnuRulesArmies", "Armies");
-    entry(rules, "mnuRulesPowers", "Powers");
-    entry(rules, "mnuRulesShips", "Ships");
-    entry(rules, "mnuRulesTechnologies", "Technologies");
+    opens(rules, "mnuRulesArmies", "Armies", "frmRules:1");
+    opens(rules, "mnuRulesPowers", "Powers", "frmRules:2");
+    opens(rules, "mnuRulesShips", "Ships", "frmRules:3");
+    opens(rules, "mnuRulesTechnologies", "Technologies", "frmRules:4");
     QMenu* worlds = rules->addMenu(QStringLiteral("Worlds"));
     worlds->setObjectName(QStringLiteral("mnuRulesWorlds"));
-    entry(worlds, "mnuRulesControl", "Control");
-    entry(worlds, "mnuRulesIndustry", "Industry");
-    entry(worlds, "mnuRulesMining", "Mining");
-    entry(worlds, "mnuRulesPopulation", "Population");
-    entry(worlds, "mnuRulesRandomEvents", "Random Events");
-    entry(rules, "mnuRulesAppendixA", "Appendix A");
-    entry(info, "mnuNotesHints", "Notes and Hints");
-    entry(info, "mnuScenarios", "Scenarios");
+    opens(worlds, "mnuRulesControl", "Control", "frmRules:5");
+    opens(worlds, "mnuRulesIndustry", "Industry", "frmRules:6");
+    opens(worlds, "mnuRulesMining", "Mining", "frmRules:7");
+    opens(worlds, "mnuRulesPopulation", "Population", "frmRules:8");
+    opens(worlds, "mnuRulesRandomEvents", "Random Events", "frmRules:9");
+    opens(rules, "mnuRulesAppendixA", "Appendix A", "frmRules:12");
+    opens(info, "mnuNotesHints", "Notes and Hints", "frmRules:10");
+    opens(info, "mnuScenarios", "Scenarios", "frmRules:11");
 
     QMenu* about = menu("mnuAbout", "&About");
     entry(about, "mnuAboutPlayer", "About Player Interface",
@@ -123,8 +103,16 @@ QMenu* NavigationMenu::menu(const char* name, const char* caption) {
 QAction* NavigationMenu::entry(QMenu* m, const char* name, const char* caption, std::function<void()> run) {
     QAction* a = m->addAction(QString::fromLatin1(caption));
     a->setObjectName(QString::fromLatin1(name));
-    if (run) connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
-    else a->setEnabled(false);  // its window is not part of the program yet
+    connect(a, &QAction::triggered, this, [this, run = std::move(run)] {
+        if (c_.idle()) run();
+    });
+    return a;
+}
+
+QAction* NavigationMenu::opens(QMenu* m, const char* name, const char* caption, const char* window) {
+    QAction* a = entry(m, name, caption, [this, w = std::string(window)] { c_.windows.open(w); });
+    a->setProperty("window", QString::fromLatin1(window));
+    a->setEnabled(c_.windows.has(window));
     return a;
 }
 
@@ -141,9 +129,6 @@ void NavigationMenu::returnTo(View v) {
 }
 
 void NavigationMenu::download() {
-    if (!c_.transfers) return;
-    NullProgress noProgress;
-    Progress& progress = c_.progress ? *c_.progress : noProgress;
     int pointers = 0;
     const auto pointer = [&pointers](bool on) {
         if (on) {
@@ -160,7 +145,7 @@ void NavigationMenu::download() {
             for (; n > 0; --n) QApplication::restoreOverrideCursor();
         }
     } restore{pointers};
-    if (DownloadDataFiles(c_.session, c_.dialogs, c_.program, *c_.transfers, progress, pointer) ==
+    if (DownloadDataFiles(c_.session, c_.dialogs, c_.program, c_.transfers, c_.progress, pointer) ==
             DownloadOutcome::Reloaded &&
         onReloaded)
         onReloaded();

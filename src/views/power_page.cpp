@@ -39,10 +39,10 @@ const std::array<TechLabel, kTechCount> kTechLabels = {{
 }};
 
 std::array<int, kTechCount> PowerTechLevels(const GameStore& st, int p) {
-    return {st.GetPowerInterplanetary(p), st.GetPowerInterstellar(p), st.GetPowerForceField(p),
-            st.GetPowerXenoTech(p),       st.GetPowerDamageControl(p), st.GetPowerECM(p),
-            st.GetPowerECCM(p),           st.GetPowerTerraforming(p), st.GetPowerSurfaceWarfare(p),
-            st.GetPowerAssimilation(p),   st.GetPowerScanner(p)};
+    return {st.tables().PowerInterplanetary[p], st.tables().PowerInterstellar[p], st.tables().PowerForceField[p],
+            st.tables().PowerXenoTech[p],       st.tables().PowerDamageControl[p], st.tables().PowerECM[p],
+            st.tables().PowerECCM[p],           st.tables().PowerTerraforming[p], st.tables().PowerSurfaceWarfare[p],
+            st.tables().PowerAssimilation[p],   st.tables().PowerScanner[p]};
 }
 
 ColouredText ReputationLine(int r) {
@@ -58,7 +58,7 @@ ColouredText ReputationLine(int r) {
 }
 
 int PageReputation(const GameStore& store, int p) {
-    return IsPlayerPower(store, p) ? store.GetReputation(p) : 0;
+    return IsPlayerPower(store, p) ? store.tables().Reputation[p] : 0;
 }
 
 std::string ResearchCostLine(int order, int cost) {
@@ -121,19 +121,27 @@ std::string DiplomacyTypeText(int type) {
 
 
 
-PowerPageContent BuildPowerPage(Session& s, double now) {
-    GameStore& st = s.store;
+Outcome ClearPublicWorksWithoutPopulation(Session& s) {
+    const int p = s.CurrentPower;
+    if (s.store.tables().PowerPublicWorks[p] == 0 || PowerPopulation(Game(s.store, s.index), p) > 0) return Outcome::done();
+    if (!s.busy.mayWrite()) return Outcome::busy();
+    Writes w;
+    w(s.store.SetPowerPublicWorks(p, 0));
+    return w.outcome();
+}
+
+PowerPageContent BuildPowerPage(const Session& s, double now) {
+    const GameStore& st = s.store;
     const GameTables& t = st.tables();
     const int p = s.CurrentPower;
     const Game g(st, s.index);
     PowerPageContent c;
 
-    c.power = st.GetPowerName(p);
-    while (!c.power.empty() && c.power.back() == ' ') c.power.pop_back();
-    c.turn = "Turn Number " + std::to_string(st.GetTurnNumber());
-    c.gameId = "Game ID #" + std::to_string(st.GetGameId());
-    c.victoryPoints = std::to_string(st.GetPowerVictoryPoints(p)) + " Current Victory Points";
-    c.treasury = std::to_string(st.GetPowerTreasury(p)) + " Current Treasury Points";
+    c.power = PowerNameText(st, p);
+    c.turn = "Turn Number " + std::to_string(t.TurnNumber);
+    c.gameId = "Game ID #" + std::to_string(t.GameId[0]);
+    c.victoryPoints = std::to_string(t.PowerVictoryPoints[p]) + " Current Victory Points";
+    c.treasury = std::to_string(t.PowerTreasury[p]) + " Current Treasury Points";
 
     const auto levels = PowerTechLevels(st, p);
     for (int i = 0; i < kTechCount; ++i) c.tech[i] = kTechLabels[i].text + std::to_string(levels[i]);
@@ -142,7 +150,7 @@ PowerPageContent BuildPowerPage(Session& s, double now) {
     c.reputation = ReputationLine(PageReputation(st, p));
 
     const int worlds = PowerWorldCount(g, p);
-    c.homeworld = st.GetPowerHomeworld(p);
+    c.homeworld = t.PowerHomeworld[p];
     if (c.homeworld != 0) {
         c.homeworldText = "Homeworld:  " + t.WorldName[c.homeworld];  // names are kept trimmed
         c.worldPicture = WorldPictureName(t, c.homeworld);
@@ -152,13 +160,9 @@ PowerPageContent BuildPowerPage(Session& s, double now) {
     }
 
     const int population = PowerPopulation(g, p);
-    int works = st.GetPowerPublicWorks(p);
-    if (population <= 0 && works != 0) {
-        st.SetPowerPublicWorks(p, 0);
-        works = 0;
-    }
+    const int works = t.PowerPublicWorks[p];  // cleared for no population by the window's action
     c.publicWorksColour = PublicWorksColour(works, population);
-    c.pictures = ColourPictureNames(st.GetPowerPictureSet(p));
+    c.pictures = ColourPictureNames(t.PowerPictureSet[p]);
 
     c.population = std::to_string(population) + " Total controlled population";
     c.worlds = std::to_string(worlds) + " Total controlled worlds";
@@ -169,15 +173,13 @@ PowerPageContent BuildPowerPage(Session& s, double now) {
 
     c.maintenance = std::to_string(PowerMaintenance(g, p)) + " Maintenance costs";
     c.lifeSupport = std::to_string(PowerLifeSupport(g, p)) + " Life support costs";
-    c.research = ResearchCostLine(st.GetPowerResearchOrder(p), ResearchCostForTotal(techTotal));
+    c.research = ResearchCostLine(t.PowerResearchOrder[p], ResearchCostForTotal(techTotal));
     c.publicWorks = std::to_string(works) + " Public works costs";
 
     c.alliesText = "No allies";
     for (int i = 1; i <= t.PowerCount; ++i) {
         if (i == p || t.AllianceTable(p, i) != 1) continue;
-        std::string name = st.GetPowerName(i);
-        while (!name.empty() && name.back() == ' ') name.pop_back();
-        c.allies.push_back(name);
+        c.allies.push_back(PowerNameText(st, i));
         c.alliesText = "Click arrow for ally list";
     }
 
@@ -188,9 +190,9 @@ PowerPageContent BuildPowerPage(Session& s, double now) {
         c.deadlineDay = deadline.day;
     }
     c.deadlineTime = DeadlineTimeText(st);
-    c.turnLength = "(This is a " + std::to_string(st.GetTurnLengthDays()) + " day game)";
+    c.turnLength = "(This is a " + std::to_string(t.TurnLengthDays[0]) + " day game)";
     c.newMessages = t.HasNewMessages;
-    c.diplomacy = DiplomacyTypeText(st.GetDiplomacyType());
+    c.diplomacy = DiplomacyTypeText(t.DiplomacyType[0]);
     c.submission = SubmissionStateFor(t.LastSubmissionTime, now);
     c.scenarioButton = ScenarioButtonVisible(t.ScenarioCode, p);
     return c;

@@ -7,30 +7,10 @@
 #include <vector>
 
 #include "data/session.h"
+#include "seams/outcome.h"
+#include "views/colours.h"
 
 namespace corvane {
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-inline constexpr Rgb kDarkGreen{0, 128, 0};
-inline constexpr Rgb kBlue{0, 0, 255};
-inline constexpr Rgb kMagenta{255, 0, 255};
-inline constexpr Rgb kOrange{255, 128, 0};
-inline constexpr Rgb kRed{255, 0, 0};
-inline constexpr Rgb kDarkRed{192, 0, 0};
-inline constexpr Rgb kLightRed{255, 128, 128};
-inline constexpr Rgb kLightYellow{255, 255, 128};
-inline constexpr Rgb kLightGreen{128, 255, 128};
-inline constexpr Rgb kLightCyan{192, 255, 255};
-
-struct ColouredText {
-    std::string text;
-    Rgb colour;
-    friend bool operator==(const ColouredText&, const ColouredText&) = default;
-};
 
 inline constexpr int kTechCount = 11;
 struct TechLabel {
@@ -102,9 +82,12 @@ struct PowerPageContent {
     std::optional<bool> scenarioButton;
 };
 
-// Fills the page for s.CurrentPower from the tables and the data files. A power without
-// population has its ordered public works cleared in the file, as the host would refuse them.
-PowerPageContent BuildPowerPage(Session& s, double now);
+// Fills the page for s.CurrentPower from the in-memory tables; writes nothing.
+PowerPageContent BuildPowerPage(const Session& s, double now);
+
+// A power without population may order no public works (the host would refuse them): clears
+// an ordered amount. The home page runs it before each refill.
+Outcome ClearPublicWorksWithoutPopulation(Session& s);
 
 
 }  // namespace corvane

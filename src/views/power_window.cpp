@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "kit/game_text_ui.h"
+#include "kit/widgets_ui.h"
 #include "orders/order_file.h"
 #include "views/navigation.h"
 #include "kit/pictures_ui.h"
@@ -25,72 +26,60 @@
 
 namespace corvane {
 
+using namespace kit;
+
 namespace {
 
-QColor ToColor(Rgb c) { return QColor(c.r, c.g, c.b); }
-
-QLabel* Label(QWidget* parent, const char* name, const char* toolTip = nullptr) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);  // power and world names are typed by players
-    if (toolTip) l->setToolTip(QString::fromLatin1(toolTip));
-    return l;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* toolTip, bool enabled) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (toolTip) b->setToolTip(QString::fromLatin1(toolTip));
-    b->setEnabled(enabled);  // the order windows behind the others are not part of the program yet
-    return b;
-}
-
-void SetTextColour(QLabel* l, Rgb c) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, ToColor(c));
-    l->setPalette(p);
-}
-
-void SetButtonColour(QPushButton* b, const QColor* c) {
-    QPalette p = b->palette();
-    p.setColor(QPalette::Button, c ? *c : b->parentWidget()->palette().color(QPalette::Button));
-    b->setPalette(p);
-}
-
-QGroupBox* Group(QWidget* parent, const QString& title) {
-    auto* g = new QGroupBox(title, parent);
-    QFont f = g->font();
-    f.setBold(true);
-    g->setFont(f);
-    return g;
-}
-
-// Group boxes pass their bold title font on; the contents stay normal.
-template <typename W>
-W* Normal(W* w) {
-    QFont f = w->font();
-    f.setBold(false);
-    w->setFont(f);
-    return w;
-}
+// The page's controls: object name, caption, tool tip.
+constexpr ControlSpec kCmdHomeworld{"cmdHomeworld", "Choose Homeworld", "Click here to choose a new homeworld for this power"};
+constexpr ControlSpec kCmdColors{"cmdColors", "Change Colors", "Click here to access the menu for choosing a new color to represent this power"};
+constexpr ControlSpec kCmdResearch{"cmdResearch", "Research Orders", "Click here to access the Research Orders menu"};
+constexpr ControlSpec kCmdPubWks{"cmdPubWks", "Public Works Orders", "Click here to access the Public Works Orders menu"};
+constexpr ControlSpec kCmdAlly{"cmdAlly", "Alliance Orders", "Click here to access a menu allowing this power to order an alliance with another power"};
+constexpr ControlSpec kCmdTransTreas{"cmdTransTreas", "Transfer Treasury", "Click here to access a menu allowing this power to transfer treasury points to another power"};
+constexpr ControlSpec kCmdTransTech{"cmdTransTech", "Transfer Technology", "Click here to access a menu allowing this power to transfer technology to another power"};
+constexpr ControlSpec kCmdMsg{"cmdMsg", "Diplomatic Messages", "Click here to access the Dipomatic Messages window (used for both outgoing and incomming messages)"};
+constexpr ControlSpec kCmdSubmit{"cmdSubmit", " Submit Orders", "Click here to submit your orders over the internet (you must have an internet connection for the orders to be transmitted)"};
+constexpr ControlSpec kCmdScn{"cmdScn", "Scenario Special Rules", nullptr};
+constexpr ControlSpec kImgShip0{"imgShip0", nullptr, nullptr};
+constexpr ControlSpec kLblPower{"lblPower", nullptr, nullptr};
+constexpr ControlSpec kLblTurn{"lblTurn", nullptr, nullptr};
+constexpr ControlSpec kLblGameID{"lblGameID", nullptr, nullptr};
+constexpr ControlSpec kLblVP{"lblVP", nullptr, nullptr};
+constexpr ControlSpec kLblTreas{"lblTreas", nullptr, nullptr};
+constexpr ControlSpec kLblDipRep{"lblDipRep", nullptr, nullptr};
+constexpr ControlSpec kLblDipType{"lblDipType", nullptr, nullptr};
+constexpr ControlSpec kLblHomeworld{"lblHomeworld", nullptr, nullptr};
+constexpr ControlSpec kImgWorld{"imgWorld", nullptr, "Click here to go directly to the World Data window for this power's homeworld"};
+constexpr ControlSpec kImgShip1{"imgShip1", nullptr, nullptr};
+constexpr ControlSpec kImgShip2{"imgShip2", nullptr, nullptr};
+constexpr ControlSpec kLblTechTot{"lblTechTot", nullptr, nullptr};
+constexpr ControlSpec kLblTotPop{"lblTotPop", nullptr, nullptr};
+constexpr ControlSpec kLblTotWorlds{"lblTotWorlds", nullptr, "Click here for a breakdown of controlled world types"};
+constexpr ControlSpec kLblTotInd{"lblTotInd", nullptr, nullptr};
+constexpr ControlSpec kLblTotShips{"lblTotShips", nullptr, nullptr};
+constexpr ControlSpec kLblTotStarShips{"lblTotStarShips", nullptr, nullptr};
+constexpr ControlSpec kLblTotArmies{"lblTotArmies", nullptr, nullptr};
+constexpr ControlSpec kLbl01{"lbl01", "Projected Expenditures for upcoming turn", nullptr};
+constexpr ControlSpec kLblMaint{"lblMaint", nullptr, "These are the currently projected costs for maintaining ships and armies"};
+constexpr ControlSpec kLblLifeSup{"lblLifeSup", nullptr, "These are the projected costs for maintaining life support for civilians on barren and hostile controlled worlds"};
+constexpr ControlSpec kLblResearch{"lblResearch", nullptr, "These are the projected costs for ordered research"};
+constexpr ControlSpec kLblPubWks{"lblPubWks", nullptr, "These are the projected costs for ordered public works"};
+constexpr ControlSpec kLblAllies{"lblAllies", "Allied Powers", nullptr};
+constexpr ControlSpec kLbl04{"lbl04", "Next Turn Deadline:", nullptr};
+constexpr ControlSpec kLblDLLen{"lblDLLen", nullptr, nullptr};
+constexpr ControlSpec kLblLastSub{"lblLastSub", nullptr, nullptr};
 
 }  // namespace
 
-PowerWindow::PowerWindow(Session& s, Dialogs& dialogs, Program& program, Transfers& transfers, Progress& progress,
-                         QWidget* parent)
+PowerWindow::PowerWindow(WindowContext& context, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint),
-      s_(s), dialogs_(dialogs), program_(program), transfers_(transfers), progress_(progress), views_(s),
-      now_(LocalDateNow) {
+      c_(context), s_(context.session) {
     setObjectName(QStringLiteral("frmPower"));
     setWindowTitle(QStringLiteral("Power Home Page"));
-    menu_ = new NavigationMenu({s_, dialogs_, program_, views_, &transfers_, &progress_}, View::Power, this);
+    menu_ = new NavigationMenu(c_, View::Power, this);
     setMenuBar(menu_->menuBar());
     menu_->onReloaded = [this] { refresh(); };
-    views_.setView(View::Power, [this] {
-        show();
-        raise();
-        activateWindow();
-    });
     build();
     refresh();  // the figures decide the labels' widths
     const QSize hint = sizeHint();
@@ -117,10 +106,10 @@ void PowerWindow::build() {
     }
     auto* hl = new QHBoxLayout(header);
     hl->setContentsMargins(12, 8, 16, 8);
-    pictures_[0] = Label(header, "imgShip0");
+    pictures_[0] = PictureLabel(header, kImgShip0.name, "Flag of the power");
     hl->addWidget(pictures_[0]);
     hl->addSpacing(8);
-    power_ = Label(header, "lblPower");
+    power_ = Label(header, kLblPower);
     {
         QFont f = power_->font();
         f.setPointSizeF(f.pointSizeF() * 1.9);
@@ -129,8 +118,8 @@ void PowerWindow::build() {
     }
     hl->addWidget(power_, 1);
     auto* tg = new QVBoxLayout;
-    turn_ = Label(header, "lblTurn");
-    gameId_ = Label(header, "lblGameID");
+    turn_ = Label(header, kLblTurn);
+    gameId_ = Label(header, kLblGameID);
     {
         QFont f = turn_->font();
         f.setPointSizeF(f.pointSizeF() * 1.15);
@@ -153,11 +142,11 @@ void PowerWindow::build() {
     columns->addLayout(left, 10);
     auto* standing = Group(central, QStringLiteral("Standing"));
     auto* sl = new QVBoxLayout(standing);
-    vp_ = Normal(Label(standing, "lblVP"));
-    treasury_ = Normal(Label(standing, "lblTreas"));
-    reputation_ = Normal(Label(standing, "lblDipRep"));
+    vp_ = Normal(Label(standing, kLblVP));
+    treasury_ = Normal(Label(standing, kLblTreas));
+    reputation_ = Normal(Label(standing, kLblDipRep));
     reputation_->setWordWrap(true);
-    dipType_ = Normal(Label(standing, "lblDipType"));
+    dipType_ = Normal(Label(standing, kLblDipType));
     for (QLabel* l : {vp_, treasury_}) {
         QFont f = l->font();
         f.setPointSizeF(f.pointSizeF() * 1.1);
@@ -172,16 +161,13 @@ void PowerWindow::build() {
 
     auto* home = Group(central, QStringLiteral("Homeworld"));
     auto* hw = new QGridLayout(home);
-    homeworld_ = Normal(Label(home, "lblHomeworld"));
-    world_ = Label(home, "imgWorld",
-                   "Click here to go directly to the World Data window for this power's homeworld");
+    homeworld_ = Normal(Label(home, kLblHomeworld));
+    world_ = PictureLabel(home, kImgWorld.name, "Homeworld", kImgWorld.toolTip);
     world_->installEventFilter(this);
-    chooseHomeworld_ = Normal(Button(home, "cmdHomeworld", "Choose Homeworld",
-                                     "Click here to choose a new homeworld for this power", false));
-    colors_ = Normal(Button(home, "cmdColors", "Change Colors",
-                            "Click here to access the menu for choosing a new color to represent this power", false));
-    pictures_[1] = Label(home, "imgShip1");
-    pictures_[2] = Label(home, "imgShip2");
+    chooseHomeworld_ = Normal(Button(home, kCmdHomeworld, false));
+    colors_ = Normal(Button(home, kCmdColors, false));
+    pictures_[1] = PictureLabel(home, kImgShip1.name, "Ships of the power as other powers see them");
+    pictures_[2] = PictureLabel(home, kImgShip2.name, "Army corps of the power");
     auto* beside = new QVBoxLayout;
     beside->addWidget(homeworld_);
     beside->addWidget(chooseHomeworld_, 0, Qt::AlignLeft);
@@ -205,11 +191,11 @@ void PowerWindow::build() {
     tl->setSpacing(3);
     for (int i = 0; i < kTechCount; ++i) {
         const QByteArray name = "lblTech" + QByteArray::number(i);
-        tech_[i] = Normal(Label(techBox, name.constData(), kTechLabels[i].toolTip));
+        tech_[i] = Normal(Label(techBox, {name.constData(), nullptr, kTechLabels[i].toolTip}));
         tl->addWidget(tech_[i]);
     }
     tl->addSpacing(6);
-    techTotal_ = Label(techBox, "lblTechTot");
+    techTotal_ = Label(techBox, kLblTechTot);
     tl->addWidget(techTotal_);
     tl->addStretch(1);
     columns->addWidget(techBox, 11);
@@ -220,34 +206,29 @@ void PowerWindow::build() {
     auto* totals = Group(central, QStringLiteral("Empire"));
     auto* ol = new QVBoxLayout(totals);
     ol->setSpacing(3);
-    population_ = Normal(Label(totals, "lblTotPop"));
-    worlds_ = Normal(Label(totals, "lblTotWorlds", "Click here for a breakdown of controlled world types"));
-    industry_ = Normal(Label(totals, "lblTotInd"));
-    ships_ = Normal(Label(totals, "lblTotShips"));
-    starShips_ = Normal(Label(totals, "lblTotStarShips"));
-    armies_ = Normal(Label(totals, "lblTotArmies"));
+    population_ = Normal(Label(totals, kLblTotPop));
+    worlds_ = Normal(Label(totals, kLblTotWorlds));
+    industry_ = Normal(Label(totals, kLblTotInd));
+    ships_ = Normal(Label(totals, kLblTotShips));
+    starShips_ = Normal(Label(totals, kLblTotStarShips));
+    armies_ = Normal(Label(totals, kLblTotArmies));
     for (QLabel* l : {population_, worlds_, industry_, ships_, starShips_, armies_}) ol->addWidget(l);
     right->addWidget(totals);
 
     auto* costs = Group(central, QString());
     auto* cl = new QVBoxLayout(costs);
     cl->setSpacing(3);
-    QLabel* caption = Label(costs, "lbl01");
-    caption->setText(QStringLiteral("Projected Expenditures for upcoming turn"));
+    QLabel* caption = Label(costs, kLbl01);
     cl->addWidget(caption);
-    maintenance_ = Normal(Label(costs, "lblMaint", "These are the currently projected costs for maintaining ships and armies"));
-    lifeSupport_ = Normal(Label(costs, "lblLifeSup",
-                                "These are the projected costs for maintaining life support for civilians on barren and "
-                                "hostile controlled worlds"));
-    research_ = Normal(Label(costs, "lblResearch", "These are the projected costs for ordered research"));
-    publicWorksCost_ = Normal(Label(costs, "lblPubWks", "These are the projected costs for ordered public works"));
+    maintenance_ = Normal(Label(costs, kLblMaint));
+    lifeSupport_ = Normal(Label(costs, kLblLifeSup));
+    research_ = Normal(Label(costs, kLblResearch));
+    publicWorksCost_ = Normal(Label(costs, kLblPubWks));
     for (QLabel* l : {maintenance_, lifeSupport_, research_, publicWorksCost_}) cl->addWidget(l);
     cl->addSpacing(6);
     auto* ob = new QHBoxLayout;
-    researchOrders_ = Normal(Button(costs, "cmdResearch", "Research Orders",
-                                    "Click here to access the Research Orders menu", false));
-    publicWorks_ = Normal(Button(costs, "cmdPubWks", "Public Works Orders",
-                                 "Click here to access the Public Works Orders menu", false));
+    researchOrders_ = Normal(Button(costs, kCmdResearch, false));
+    publicWorks_ = Normal(Button(costs, kCmdPubWks, false));
     ob->addWidget(researchOrders_);
     ob->addWidget(publicWorks_);
     cl->addLayout(ob);
@@ -261,8 +242,7 @@ void PowerWindow::build() {
 
     auto* diplomacy = Group(central, QStringLiteral("Diplomacy"));
     auto* dl = new QGridLayout(diplomacy);
-    QLabel* alliesCaption = Normal(Label(diplomacy, "lblAllies"));
-    alliesCaption->setText(QStringLiteral("Allied Powers"));
+    QLabel* alliesCaption = Normal(Label(diplomacy, kLblAllies));
     allies_ = Normal(new QComboBox(diplomacy));
     allies_->setObjectName(QStringLiteral("cmbAllies"));
     allies_->setToolTip(
@@ -271,21 +251,10 @@ void PowerWindow::build() {
     allies_->lineEdit()->setReadOnly(true);
     allies_->setInsertPolicy(QComboBox::NoInsert);
     allies_->setMinimumWidth(220);
-    ally_ = Normal(Button(diplomacy, "cmdAlly", "Alliance Orders",
-                          "Click here to access a menu allowing this power to order an alliance with another power",
-                          false));
-    transTreas_ = Normal(Button(diplomacy, "cmdTransTreas", "Transfer Treasury",
-                                "Click here to access a menu allowing this power to transfer treasury points to "
-                                "another power",
-                                false));
-    transTech_ = Normal(Button(diplomacy, "cmdTransTech", "Transfer Technology",
-                               "Click here to access a menu allowing this power to transfer technology to another "
-                               "power",
-                               false));
-    messages_ = Normal(Button(diplomacy, "cmdMsg", "Diplomatic Messages",
-                              "Click here to access the Dipomatic Messages window (used for both outgoing and "
-                              "incomming messages)",
-                              false));
+    ally_ = Normal(Button(diplomacy, kCmdAlly, false));
+    transTreas_ = Normal(Button(diplomacy, kCmdTransTreas, false));
+    transTech_ = Normal(Button(diplomacy, kCmdTransTech, false));
+    messages_ = Normal(Button(diplomacy, kCmdMsg, false));
     dl->addWidget(alliesCaption, 0, 0);
     dl->addWidget(allies_, 0, 1, 1, 2);
     dl->addWidget(ally_, 1, 0);
@@ -296,8 +265,7 @@ void PowerWindow::build() {
 
     auto* turnBox = Group(central, QStringLiteral("This Turn"));
     auto* ul = new QGridLayout(turnBox);
-    QLabel* deadline = Normal(Label(turnBox, "lbl04"));
-    deadline->setText(QStringLiteral("Next Turn Deadline:"));
+    QLabel* deadline = Normal(Label(turnBox, kLbl04));
     dlDate_ = Normal(new QLineEdit(turnBox));
     dlDate_->setObjectName(QStringLiteral("txtDLDate"));
     dlTime_ = Normal(new QLineEdit(turnBox));
@@ -307,11 +275,8 @@ void PowerWindow::build() {
         e->setAlignment(Qt::AlignCenter);
         e->setMinimumWidth(100);
     }
-    turnLength_ = Normal(Label(turnBox, "lblDLLen"));
-    submit_ = Normal(Button(turnBox, "cmdSubmit", " Submit Orders",
-                            "Click here to submit your orders over the internet (you must have an internet "
-                            "connection for the orders to be transmitted)",
-                            true));
+    turnLength_ = Normal(Label(turnBox, kLblDLLen));
+    submit_ = Normal(Button(turnBox, kCmdSubmit, true));
     {
         QFont f = submit_->font();
         f.setBold(true);
@@ -319,10 +284,14 @@ void PowerWindow::build() {
         submit_->setFont(f);
         submit_->setMinimumHeight(34);
     }
-    connect(submit_, &QPushButton::clicked, this, &PowerWindow::submit);
-    lastSub_ = Label(turnBox, "lblLastSub");
-    scenario_ = Normal(Button(turnBox, "cmdScn", "Scenario Special Rules", nullptr, true));
-    connect(scenario_, &QPushButton::clicked, this, [this] { ScenarioStatus(s_, dialogs_); });
+    connect(submit_, &QPushButton::clicked, this, [this] {
+        if (c_.idle()) submit();
+    });
+    lastSub_ = Label(turnBox, kLblLastSub);
+    scenario_ = Normal(Button(turnBox, kCmdScn, true));
+    connect(scenario_, &QPushButton::clicked, this, [this] {
+        if (c_.idle()) ScenarioStatus(s_, c_.dialogs);
+    });
     ul->addWidget(deadline, 0, 0);
     ul->addWidget(dlDate_, 0, 1);
     ul->addWidget(dlTime_, 0, 2);
@@ -336,7 +305,8 @@ void PowerWindow::build() {
 
 void PowerWindow::refresh() {
     s_.ReturnView = View::Power;
-    const PowerPageContent c = BuildPowerPage(s_, now_());
+    clearPublicWorks();
+    const PowerPageContent c = BuildPowerPage(s_, c_.now());
     Pictures& pictures = Pictures::shared();
 
     power_->setText(GameText(c.power));
@@ -352,14 +322,11 @@ void PowerWindow::refresh() {
     homeworld_->setText(GameText(c.homeworldText));
     if (!c.worldPicture.empty()) world_->setPixmap(pictures.get(c.worldPicture));
     world_->setVisible(!c.worldPicture.empty());
-    world_->setCursor(views_.available(View::World) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    world_->setCursor(c_.views.available(View::World) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     chooseHomeworld_->setVisible(c.chooseHomeworldVisible);
 
     publicWorks_->setVisible(c.publicWorksColour.has_value());
-    if (c.publicWorksColour) {
-        const QColor colour = ToColor(*c.publicWorksColour);
-        SetButtonColour(publicWorks_, &colour);
-    }
+    if (c.publicWorksColour) SetButtonColour(publicWorks_, c.publicWorksColour);
     for (int i = 0; i < 3; ++i) pictures_[i]->setPixmap(pictures.get(c.pictures[i]));
 
     population_->setText(GameText(c.population));
@@ -388,8 +355,7 @@ void PowerWindow::refresh() {
     dlTime_->setText(GameText(c.deadlineTime));
     turnLength_->setText(GameText(c.turnLength));
 
-    const QColor cyan = ToColor(kLightCyan);
-    SetButtonColour(messages_, c.newMessages ? &cyan : nullptr);
+    SetButtonColour(messages_, c.newMessages ? std::optional<Rgb>(kLightCyan) : std::nullopt);
     dipType_->setText(GameText(c.diplomacy));
 
     lastSub_->setText(GameText(c.submission.text));
@@ -432,16 +398,27 @@ bool PowerWindow::eventFilter(QObject* watched, QEvent* e) {
     return QMainWindow::eventFilter(watched, e);
 }
 
+void PowerWindow::clearPublicWorks() {
+    const std::tuple<int, int, int> state{s_.CurrentPower, s_.store.tables().TurnNumber,
+                                          s_.store.tables().PowerPublicWorks[s_.CurrentPower]};
+    if (state == failedClear_) return;  // told once already; the file still holds the order
+    const Outcome o = ClearPublicWorksWithoutPopulation(s_);
+    if (o.kind != Outcome::Kind::NotSaved) return;
+    failedClear_ = state;
+    c_.show(o);
+}
+
 void PowerWindow::openHomeworld() {
+    if (!c_.idle()) return;
     const int h = s_.store.GetPowerHomeworld(s_.CurrentPower);
-    if (h != 0) views_.go(View::World, h, this);
+    if (h != 0) c_.views.go(View::World, h, this);
 }
 
 void PowerWindow::submit() {
     SubmitOptions options;
-    options.now = now_;
-    options.status = status_;
-    SubmitOrders(s_, transfers_, dialogs_, program_, options);
+    options.now = c_.now;
+    options.status = &c_.status;
+    SubmitOrders(s_, c_.transfers, c_.dialogs, c_.program, options);
     refresh();
 }
 

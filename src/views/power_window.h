@@ -6,9 +6,9 @@
 #include <array>
 #include <functional>
 
-#include "seams/dialogs.h"
-#include "data/session.h"
-#include "seams/transfers.h"
+#include <tuple>
+
+#include "kit/window_context_ui.h"
 #include "views/navigation_ui.h"
 
 class QComboBox;
@@ -21,18 +21,11 @@ namespace corvane {
 class PowerWindow : public QMainWindow {
     Q_OBJECT
 public:
-    PowerWindow(Session& s, Dialogs& dialogs, Program& program, Transfers& transfers, Progress& progress,
-                QWidget* parent = nullptr);
+    explicit PowerWindow(WindowContext& context, QWidget* parent = nullptr);
 
     // Fills every figure of the page and makes the home page the view to return to.
     void refresh();
-    // The views the menu and the page switch between; the home page is one of them.
-    ViewSwitcher& views() { return views_; }
     NavigationMenu& navigation() { return *menu_; }
-    // The clock of the submission tool tip (days since 30 December 1899).
-    void setClock(std::function<double()> now) { now_ = std::move(now); }
-    // Shown beside uploads and hidden when the player gives one up.
-    void setStatusLog(StatusLog* log) { status_ = log; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -44,17 +37,14 @@ private:
     void build();
     void submit();
     void openHomeworld();
+    void clearPublicWorks();
 
+    WindowContext& c_;
     Session& s_;
-    Dialogs& dialogs_;
-    Program& program_;
-    Transfers& transfers_;
-    Progress& progress_;
-    StatusLog* status_ = nullptr;
-    ViewSwitcher views_;
     NavigationMenu* menu_ = nullptr;
-    std::function<double()> now_;
     bool refreshing_ = false;
+    // The state a failed write was last tried in, so that the player hears of it once.
+    std::tuple<int, int, int> failedClear_{-1, -1, -1};
 
     QLabel *power_, *turn_, *gameId_, *vp_, *treasury_, *techTotal_, *reputation_, *homeworld_, *world_;
     std::array<QLabel*, 11> tech_{};

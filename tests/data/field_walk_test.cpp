@@ -151,28 +151,28 @@ std::vector<Expect> Expectations() {
     std::vector<Expect> x;
     // Environ.Dat: game values
     x.push_back(Env("TurnNumber", I16, 2, 1).game([](const GameTables& t, int, int) -> double { return t.TurnNumber; }));
-    x.push_back(Env("GameId", I16, 2, 3));
-    x.push_back(Env("DeadlineDay", U8, 1, 5));
-    x.push_back(Env("DeadlineMonth", U8, 1, 6));
-    x.push_back(Env("DeadlineYear", I16, 2, 7));
-    x.push_back(Env("DeadlineHour", U8, 1, 9));
-    x.push_back(Env("DeadlineMinute", U8, 1, 10));
-    x.push_back(Env("TurnLengthDays", U8, 1, 11));
+    x.push_back(Env("GameId", I16, 2, 3).tab(TAB(GameId)));
+    x.push_back(Env("DeadlineDay", U8, 1, 5).tab(TAB(DeadlineDay)));
+    x.push_back(Env("DeadlineMonth", U8, 1, 6).tab(TAB(DeadlineMonth)));
+    x.push_back(Env("DeadlineYear", I16, 2, 7).tab(TAB(DeadlineYear)));
+    x.push_back(Env("DeadlineHour", U8, 1, 9).tab(TAB(DeadlineHour)));
+    x.push_back(Env("DeadlineMinute", U8, 1, 10).tab(TAB(DeadlineMinute)));
+    x.push_back(Env("TurnLengthDays", U8, 1, 11).tab(TAB(TurnLengthDays)));
     x.push_back(Env("EnvironDate", Date, 8, 4526));
     x.push_back(Env("ScenarioCode", U8, 1, 4534).game([](const GameTables& t, int, int) -> double { return t.ScenarioCode; }));
-    x.push_back(Env("DiplomacyType", U8, 1, 4535));
-    x.push_back(Env("ScenarioTransportees", I16, 2, 4536));
-    x.push_back(Env("NewestClientVersion", U8, 1, 6399));
+    x.push_back(Env("DiplomacyType", U8, 1, 4535).tab(TAB(DiplomacyType)));
+    x.push_back(Env("ScenarioTransportees", I16, 2, 4536).tab(TAB(ScenarioTransportees)));
+    x.push_back(Env("NewestClientVersion", U8, 1, 6399).tab(TAB(NewestClientVersion)));
     // Environ.Dat: per power
     x.push_back(Row("StoredUserName", Text, 15, kPowers, AT("Environ.Dat", 25 * a)));
     x.push_back(Row("StoredPassword", Text, 10, kPowers, AT("Environ.Dat", 25 * a + 15)));
-    x.push_back(Row("ResearchModifier", U8, 1, kPowers, AT("Environ.Dat", 4536 + 2 * a)));
-    x.push_back(Row("ResearchModifierTech", U8, 1, kPowers, AT("Environ.Dat", 4537 + 2 * a)));
+    x.push_back(Row("ResearchModifier", U8, 1, kPowers, AT("Environ.Dat", 4536 + 2 * a)).tab(TAB(ResearchModifier)));
+    x.push_back(Row("ResearchModifierTech", U8, 1, kPowers, AT("Environ.Dat", 4537 + 2 * a)).tab(TAB(ResearchModifierTech)));
     x.push_back(Row("PowerStatus", U8, 1, kPowers, AT("Environ.Dat", 4897 + a)).tab(TAB(PowerStatus)));
     x.push_back(Row("AttitudeTarget", U8, 1, kPowers, AT("Environ.Dat", 5077 + a)));
     x.push_back(Row("PowerCounterA", I16, 2, kPowers, AT("Environ.Dat", 5256 + 2 * a)));
     x.push_back(Row("PowerCounterB", I16, 2, kPowers, AT("Environ.Dat", 5616 + 2 * a)));
-    x.push_back(Row("Reputation", I16, 2, kPowers, AT("Environ.Dat", 5976 + 2 * a)));
+    x.push_back(Row("Reputation", I16, 2, kPowers, AT("Environ.Dat", 5976 + 2 * a)).tab(TAB(Reputation)));
     // Environ.Dat: per ship, split at 2000
     x.push_back(Row("ShipMoveHistory", U8, 1, {{1, 2000}, {2001, 3999}},
                     AT("Environ.Dat", a <= 2000 ? 6400 + a : 10400 + a)));
@@ -180,33 +180,33 @@ std::vector<Expect> Expectations() {
                     AT("Environ.Dat", a <= 2000 ? 8399 + 2 * a : 10399 + 2 * a)));
 
     // Power.Dat
-    x.push_back(PowerRec("PowerTreasury", I16, 2, 1));
-    x.push_back(PowerRec("PowerVictoryPoints", I16, 2, 3));
-    x.push_back(PowerRec("PowerForceField", Dig, 1, 5).digit(100));
-    x.push_back(PowerRec("PowerSurfaceWarfare", Dig, 1, 5).digit(10));
-    x.push_back(PowerRec("PowerXenoTech", Dig, 1, 5).digit(1));
-    x.push_back(PowerRec("PowerDamageControl", Dig, 1, 6).digit(100));
-    x.push_back(PowerRec("PowerECM", Dig, 1, 6).digit(10));
-    x.push_back(PowerRec("PowerECCM", Dig, 1, 6).digit(1));
-    x.push_back(PowerRec("PowerInterplanetary", Dig, 1, 7).digit(100));
-    x.push_back(PowerRec("PowerTerraforming", Dig, 1, 7).digit(10));
-    x.push_back(PowerRec("PowerAssimilation", Dig, 1, 7).digit(1));
-    x.push_back(PowerRec("PowerInterstellar", Dig, 1, 8).digit(100));
-    x.push_back(PowerRec("PowerScanner", Dig, 1, 8).digit(1));
-    x.push_back(PowerRec("PowerResearchOrder", U8, 1, 9));
-    x.push_back(PowerRec("PowerPublicWorks", I16, 2, 11));
-    x.push_back(PowerRec("PowerName", Text, 20, 13));
-    x.push_back(PowerRec("PowerHomeworld", I16, 2, 34));
-    x.push_back(PowerRec("PowerPictureSet", U8, 1, 36));
-    x.push_back(PowerRec("TechTransferTo", U8, 1, 37));
-    x.push_back(PowerRec("TechTransferTech", U8, 1, 38));
-    x.push_back(PowerRec("TreasuryTransferTo", U8, 1, 39));
-    x.push_back(PowerRec("TreasuryTransferAmount", I16, 2, 40));
+    x.push_back(PowerRec("PowerTreasury", I16, 2, 1).tab(TAB(PowerTreasury)));
+    x.push_back(PowerRec("PowerVictoryPoints", I16, 2, 3).tab(TAB(PowerVictoryPoints)));
+    x.push_back(PowerRec("PowerForceField", Dig, 1, 5).digit(100).tab(TAB(PowerForceField)));
+    x.push_back(PowerRec("PowerSurfaceWarfare", Dig, 1, 5).digit(10).tab(TAB(PowerSurfaceWarfare)));
+    x.push_back(PowerRec("PowerXenoTech", Dig, 1, 5).digit(1).tab(TAB(PowerXenoTech)));
+    x.push_back(PowerRec("PowerDamageControl", Dig, 1, 6).digit(100).tab(TAB(PowerDamageControl)));
+    x.push_back(PowerRec("PowerECM", Dig, 1, 6).digit(10).tab(TAB(PowerECM)));
+    x.push_back(PowerRec("PowerECCM", Dig, 1, 6).digit(1).tab(TAB(PowerECCM)));
+    x.push_back(PowerRec("PowerInterplanetary", Dig, 1, 7).digit(100).tab(TAB(PowerInterplanetary)));
+    x.push_back(PowerRec("PowerTerraforming", Dig, 1, 7).digit(10).tab(TAB(PowerTerraforming)));
+    x.push_back(PowerRec("PowerAssimilation", Dig, 1, 7).digit(1).tab(TAB(PowerAssimilation)));
+    x.push_back(PowerRec("PowerInterstellar", Dig, 1, 8).digit(100).tab(TAB(PowerInterstellar)));
+    x.push_back(PowerRec("PowerScanner", Dig, 1, 8).digit(1).tab(TAB(PowerScanner)));
+    x.push_back(PowerRec("PowerResearchOrder", U8, 1, 9).tab(TAB(PowerResearchOrder)));
+    x.push_back(PowerRec("PowerPublicWorks", I16, 2, 11).tab(TAB(PowerPublicWorks)));
+    x.push_back(PowerRec("PowerName", Text, 20, 13).ttab(TTAB(PowerName)));
+    x.push_back(PowerRec("PowerHomeworld", I16, 2, 34).tab(TAB(PowerHomeworld)));
+    x.push_back(PowerRec("PowerPictureSet", U8, 1, 36).tab(TAB(PowerPictureSet)));
+    x.push_back(PowerRec("TechTransferTo", U8, 1, 37).tab(TAB(TechTransferTo)));
+    x.push_back(PowerRec("TechTransferTech", U8, 1, 38).tab(TAB(TechTransferTech)));
+    x.push_back(PowerRec("TreasuryTransferTo", U8, 1, 39).tab(TAB(TreasuryTransferTo)));
+    x.push_back(PowerRec("TreasuryTransferAmount", I16, 2, 40).tab(TAB(TreasuryTransferAmount)));
     x.push_back(PowerRec("AllianceOrder", U8, 1, 42).upTo(180).tab(TAB(AllianceOrder)));
-    x.push_back(PowerRec("PowerRevolutionary", U8, 1, 43));
-    x.push_back(PowerRec("CommandTurn", I16, 2, 44));
-    x.push_back(PowerRec("CommandVictoryPoints", I16, 2, 46));
-    x.push_back(PowerRec("CommandBestScore", I16, 2, 48));
+    x.push_back(PowerRec("PowerRevolutionary", U8, 1, 43).tab(TAB(PowerRevolutionary)));
+    x.push_back(PowerRec("CommandTurn", I16, 2, 44).tab(TAB(CommandTurn)));
+    x.push_back(PowerRec("CommandVictoryPoints", I16, 2, 46).tab(TAB(CommandVictoryPoints)));
+    x.push_back(PowerRec("CommandBestScore", I16, 2, 48).tab(TAB(CommandBestScore)));
 
     // Allies.Dat: pair i < j at (i - 1) x 179 + (j - 1); the table holds both halves
     {

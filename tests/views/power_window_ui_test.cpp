@@ -17,6 +17,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/scripted_transfers.h"
 #include "support/temp_dir.h"
+#include "support/window_context_qt.h"
 #include "views/power_game_fixture.h"
 
 QT_BEGIN_NAMESPACE
@@ -34,15 +35,15 @@ using testing::ScriptedProgram;
 using testing::ScriptedTransfers;
 using testing::TempDir;
 
-class PowerWindowTest : public ::testing::Test {
+class PowerWindowTest : public ::testing::Test, public testing::WindowTestContext {
 protected:
     void SetUp() override {
-        s.store.setFolder(dir.path());
+        now = DateFromCivil(2031, 5, 3, 14, 30, 0);
         s.CurrentPower = kHomePower;
         testing::WriteHomePageGame(s.store);
         Load();
-        window = std::make_unique<PowerWindow>(s, dialogs, program, transfers, progress);
-        window->setClock([this] { return now; });
+        window = std::make_unique<PowerWindow>(context);
+        views.setView(View::Power, [this] { window->show(); });  // as the shell registers it
         window->refresh();
     }
     void Load() {
@@ -64,13 +65,6 @@ protected:
         return a;
     }
 
-    TempDir dir;
-    Session s;
-    ScriptedDialogs dialogs;
-    ScriptedProgram program;
-    ScriptedTransfers transfers{s};
-    NullProgress progress;
-    double now = DateFromCivil(2031, 5, 3, 14, 30, 0);
     std::unique_ptr<PowerWindow> window;
 };
 
@@ -305,20 +299,20 @@ TEST_F(PowerWindowTest, ReturnEntriesRefusedBeforeAnythingWasViewed) {
 
 TEST_F(PowerWindowTest, ReturnToALastViewedShipHidesTheHomePage) {
     int shownShip = 0;
-    window->views().setView(View::Ship, [&] { shownShip = s.CurrentShip; });
+    views.setView(View::Ship, [&] { shownShip = s.CurrentShip; });
     window->show();
     s.CurrentShip = 4;
     action("mnuLastShip")->trigger();
     EXPECT_TRUE(dialogs.empty());
     EXPECT_EQ(shownShip, 4);
     EXPECT_FALSE(window->isVisible());
-    window->views().back();  // ReturnView is still the home page
+    views.back();  // ReturnView is still the home page
     EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(PowerWindowTest, HomeworldPictureOpensTheWorldView) {
     int shownWorld = 0;
-    window->views().setView(View::World, [&] { shownWorld = s.CurrentWorld; });
+    views.setView(View::World, [&] { shownWorld = s.CurrentWorld; });
     window->show();
     auto* picture = find<QLabel>("imgWorld");
     QMouseEvent press(QEvent::MouseButtonRelease, QPointF(5, 5), picture->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
@@ -352,13 +346,10 @@ TEST_F(PowerWindowTest, MenuHasEveryEntryAndGreysThoseNotYetThere) {
 }
 
 TEST(NavigationMenuCaptions, SquadronAndVisitedViewsKeepTheirOwnSpelling) {
-    Session s;
-    ScriptedDialogs dialogs;
-    ScriptedProgram program;
-    ViewSwitcher views(s);
+    testing::WindowTestContext t;
     QWidget squadron, visited;
-    NavigationMenu sq({s, dialogs, program, views}, View::Squadron, &squadron);
-    NavigationMenu vi({s, dialogs, program, views}, View::Visited, &visited);
+    NavigationMenu sq(t.context, View::Squadron, &squadron);
+    NavigationMenu vi(t.context, View::Visited, &visited);
     EXPECT_EQ(sq.action("mnuAdvanced")->text(), "Most Advaced Powers");
     EXPECT_EQ(sq.action("mnuVillains")->text(), "Worst Villians");
     EXPECT_EQ(vi.action("mnuAdvanced")->text(), "Most Advanced Powers");

@@ -1,0 +1,145 @@
+#include "kit/list_ui.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "kit/game_text_ui.h"
+#include "kit/widgets_ui.h"
+
+namespace corvane::kit {
+
+void ListModel::setContent(ListContent content) {
+    beginResetModel();
+    content_ = std::move(content);
+    shown_ = MatchingRows(content_, filter_);
+    endResetModel();
+}
+
+void ListModel::setFilter(const std::string& text) {
+    if (text == filter_) return;
+    beginResetModel();
+    filter_ = text;
+    shown_ = MatchingRows(content_, filter_);
+    endResetModel();
+}
+
+int ListModel::unitAt(int row) const {
+    if (row < 0 || row >= static_cast<int>(shown_.size())) return 0;
+    return content_.rows[static_cast<size_t>(shown_[static_cast<size_t>(row)])].unit;
+}
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(content_.headers.size());
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(shown_.size())) return {};
+    const ListRow& row = content_.rows[static_cast<size_t>(shown_[static_cast<size_t>(index.row())])];
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        const size_t c = static_cast<size_t>(index.column());
+        return c < row.cells.size() ? GameText(row.cells[c]) : QString();
+    }
+    if (role == Qt::ForegroundRole && row.coloured) return ToColor(row.colour);
+    return {};
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    const size_t c = static_cast<size_t>(section);
+    return c < content_.headers.size() ? GameText(content_.headers[c]) : QVariant();
+}
+
+namespace {
+// Enter on a row chooses it, as a double click does.
+class ChoosingTable : public QTableView {
+public:
+    using QTableView::QTableView;
+    std::function<void()> onEnter;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && onEnter) {
+            onEnter();
+            return;
+        }
+        QTableView::keyPressEvent(e);
+    }
+};
+}  // namespace
+
+ListPanel::ListPanel(QWidget* parent, const char* listName, bool findBox) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    model_ = new ListModel(this);
+    auto* table = new ChoosingTable(this);
+    table_ = table;
+    table_->setObjectName(QString::fromLatin1(listName));
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setAlternatingRowColors(true);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setVisible(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setSectionsClickable(false);
+    if (findBox) {
+        auto* row = new QHBoxLayout;
+        find_ = new QLineEdit(this);
+        find_->setObjectName(QStringLiteral("txtFind"));
+        find_->setPlaceholderText(QStringLiteral("Type to narrow the list"));
+        find_->setClearButtonEnabled(true);
+        row->addWidget(FieldLabel(this, "lblFind", QStringLiteral("&Find:"), find_));
+        row->addWidget(find_, 1);
+        layout->addLayout(row);
+        connect(find_, &QLineEdit::textChanged, this,
+                [this](const QString& t) { model_->setFilter(ToGameText(t)); });
+        setFocusProxy(find_);
+        QWidget::setTabOrder(find_, table_);
+    } else {
+        setFocusProxy(table_);
+    }
+    layout->addWidget(table_, 1);
+    table->onEnter = [this] {
+        if (const int u = currentUnit()) emit unitChosen(u);
+    };
+    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (const int u = model_->unitAt(i.row())) emit unitChosen(u);
+    });
+    connect(table_, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        if (const int u = model_->unitAt(i.row())) emit unitSelected(u);
+    });
+}
+
+void ListPanel::setContent(ListContent content) {
+    const int first = firstVisibleRow();
+    model_->setContent(std::move(content));
+    table_->resizeColumnsToContents();
+    scrollToRow(first);
+}
+
+int ListPanel::currentUnit() const {
+    const QModelIndex i = table_->currentIndex();
+    return i.isValid() ? model_->unitAt(i.row()) : 0;
+}
+
+int ListPanel::firstVisibleRow() const {
+    const int r = table_->rowAt(0);
+    return r < 0 ? 0 : r;
+}
+
+void ListPanel::scrollToRow(int row) {
+    if (row <= 0 || row >= model_->rowCount()) return;
+    table_->scrollTo(model_->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+}  // namespace corvane::kit
