@@ -16,6 +16,7 @@
 #include "orders/order_file.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_transfers.h"
+#include "support/read_only.h"
 #include "support/temp_dir.h"
 #include "support/window_context_qt.h"
 #include "views/power_game_fixture.h"
@@ -174,6 +175,22 @@ TEST_F(PowerWindowTest, NoPopulationHidesPublicWorksAndClearsTheOrder) {
     EXPECT_FALSE(shown("cmdPubWks"));
     EXPECT_EQ(text("lblPubWks"), "0 Public works costs");
     EXPECT_EQ(s.store.GetPowerPublicWorks(kHomePower), 0);  // read back from the file
+}
+
+TEST_F(PowerWindowTest, AFailedClearIsToldOnceAndThePageShowsWhatTheFileHolds) {
+    s.store.SetPowerPublicWorks(kHomePower, 5);
+    for (int w = 1; w <= 4; ++w) s.store.SetCivilianCount1(w, 0);
+    Load();
+    dialogs.clear();
+    {
+        testing::ReadOnlyFolder readOnly(dir.path());
+        window->refresh();
+        window->refresh();  // each activation refreshes: the player is told only once
+    }
+    EXPECT_EQ(dialogs.calls(), (std::vector<testing::DialogCall>{{DialogKind::Inform, kNotSavedTitle, kNotSavedText, true}}));
+    EXPECT_EQ(s.store.GetPowerPublicWorks(kHomePower), 5);
+    EXPECT_EQ(s.store.tables().PowerPublicWorks[kHomePower], 5);
+    EXPECT_EQ(text("lblPubWks"), "5 Public works costs");
 }
 
 TEST_F(PowerWindowTest, NoHomeworldWithAndWithoutControlledWorlds) {
