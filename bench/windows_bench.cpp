@@ -1,0 +1,117 @@
+// Opens each window offscreen on the full-size sample game, signed in as the power with the most
+// units, and prints the median time of one refresh per window (goal: under 16 ms each).
+//   build/bench/windows_bench [rounds]
+// A new window adds one line to kWindows.
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+#include "host/sample_game.h"
+#include "kit/window_context_ui.h"
+#include "views/power_window.h"
+
+namespace {
+using namespace corvane;
+namespace fs = std::filesystem;
+
+class SilentDialogs : public Dialogs {
+public:
+    void inform(const std::string&, const std::string&) override {}
+    bool okCancel(const std::string&, const std::string&) override { return false; }
+    bool yesNo(const std::string&, const std::string&) override { return false; }
+};
+class NoProgram : public Program {
+public:
+    [[noreturn]] void exitNow(int code) override { std::exit(code); }
+    bool startDetached(const std::string&, const std::string&) override { return false; }
+};
+class NoTransfers : public Transfers {
+public:
+    bool FetchHostEnvironment() override { return false; }
+    void DownloadGameData() override {}
+    void UploadOrders() override {}
+    void UpdateProgram() override {}
+    bool busy() const override { return false; }
+};
+
+struct Window {
+    const char* name;
+    // Makes the window for the context and returns its refresh.
+    std::function<std::function<void()>(WindowContext&, std::vector<std::unique_ptr<QWidget>>&)> open;
+};
+
+template <typename W>
+Window Plain(const char* name) {
+    return {name, [](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+                auto w = std::make_unique<W>(c);
+                W* raw = w.get();
+                keep.push_back(std::move(w));
+                return std::function<void()>([raw] { raw->refresh(); });
+            }};
+}
+
+const std::vector<Window> kWindows = {
+    Plain<PowerWindow>("frmPower"),
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    const fs::path root = fs::temp_directory_path() / ("corvane-windows-bench-" + std::to_string(::getpid()));
+    host::NewGameOptions opt;
+    opt.root = root;
+    opt.size = host::GameSize::Full;
+    const auto game = host::NewGame(opt);
+    if (!game.ok()) {
+        std::fprintf(stderr, "windows_bench: %s\n", game.error.c_str());
+        return 1;
+    }
+    Session s;
+    s.store.setFolder(game.folder);
+    s.CurrentPower = 1;
+    LoadGame(s);
+    size_t most = 0;
+    for (int p = 1; p <= kMaxPower; ++p) {
+        const size_t units = s.index.ShipsOf(p).size() + s.index.ArmiesOf(p).size();
+        if (units > most) most = units, s.CurrentPower = p;
+    }
+    LoadGame(s);
+    std::printf("full sample game, power %d (%zu ships and armies), median of %d refreshes\n", s.CurrentPower, most,
+                rounds);
+
+    SilentDialogs dialogs;
+    NoProgram program;
+    NoTransfers transfers;
+    NullProgress progress;
+    NullStatusLog status;
+    ViewSwitcher views(s);
+    WindowOpeners openers;
+    WindowContext context{s, dialogs, program, transfers, progress, status, views, openers, [] { return 47000.0; }};
+    std::vector<std::unique_ptr<QWidget>> keep;
+    for (const Window& w : kWindows) {
+        const std::function<void()> refresh = w.open(context, keep);
+        std::vector<double> ms;
+        for (int i = 0; i < rounds; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            refresh();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
+        const double median = ms[ms.size() / 2];
+        std::printf("%-24s %8.3f ms  %s\n", w.name, median, median < 16.0 ? "under 16 ms" : "OVER 16 ms");
+    }
+    keep.clear();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    return 0;
+}
