@@ -1,0 +1,15 @@
+#include "rules/rules_sections.h"
+namespace corvane::rules_detail {
+std::vector<std::string> ArmyLines() { return {}; }
+std::vector<std::string> PowerLines() { return {}; }
+std::vector<std::string> ShipLines() { return {}; }
+std::vector<std::string> TechnologyLines() { return {}; }
+std::vector<std::string> ControlLines() { return {}; }
+std::vector<std::string> IndustryLines() { return {}; }
+std::vector<std::string> MiningLines() { return {}; }
+std::vector<std::string> PopulationLines() { return {}; }
+std::vector<std::string> RandomEventLines() { return {}; }
+std::vector<std::string> NotesLines() { return {}; }
+std::vector<std::string> ScenarioLines() { return {}; }
+std::vector<std::string> AppendixLines() { return {}; }
+}
