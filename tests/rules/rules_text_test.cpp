@@ -152,7 +152,9 @@ TEST(RulesText, EntriesAreSeparatedAndNumberedInOrder) {
                     subItem = subSubItem = letter = 0;
                     break;
                 case Kind::SubItem:
+                    // A list runs 1, 2, 3 ...; a paragraph between two lists starts the next one at 1 again.
                     EXPECT_NE(previous, Kind::Separator);
+                    if (previous != Kind::SubItem && previous != Kind::SubSubItem) subItem = 0;
                     EXPECT_EQ(Label(lines[i]), std::to_string(++subItem));
                     subSubItem = 0;
                     break;
@@ -162,6 +164,7 @@ TEST(RulesText, EntriesAreSeparatedAndNumberedInOrder) {
                     break;
                 case Kind::Lettered:
                     EXPECT_NE(previous, Kind::Separator);
+                    if (previous != Kind::Lettered) letter = 0;
                     EXPECT_EQ(Label(lines[i]), std::string(1, static_cast<char>('A' + letter++)));
                     break;
                 case Kind::Continuation:
