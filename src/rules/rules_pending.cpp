@@ -1,7 +1,5 @@
 #include "rules/rules_sections.h"
 namespace corvane::rules_detail {
-std::vector<std::string> PowerLines() { return {}; }
-std::vector<std::string> TechnologyLines() { return {}; }
 std::vector<std::string> ControlLines() { return {}; }
 std::vector<std::string> IndustryLines() { return {}; }
 std::vector<std::string> MiningLines() { return {}; }
