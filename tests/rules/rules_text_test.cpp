@@ -540,7 +540,7 @@ std::vector<Figure> RulesFigures::Figures() {
     add(2, "V.  ", "Force Field and Damage Control: level {}.", "2");
     add(2, "V.  ", "Terraforming and Assimilation: level {}.", "4");
     add(2, "V.  ", "Surface Warfare and Scanner: level {}.", "5");
-    add(2, "V.  ", "more than {} technology levels", N(4 * 2 + 3 * 4 + 4 * 5));
+    add(2, "V.  ", "no more than {} technology levels in all", N(4 * 2 + 3 * 4 + 4 * 5));
     add(2, "VI.  ", "Less than one treasury point for every {} population points", N(PopulationPer(1, kLightYellow)));
     add(2, "VI.  ", "Three treasury points or more for every {} population points", N(PopulationPer(3, kLightGreen)));
     add(2, "VI.  ", "one victory point for every {} treasury points spent", [] {
