@@ -67,21 +67,25 @@ int ResearchCostForTotal(int techTotal) {
 
 int ResearchCost(const GameStore& store, int p) { return ResearchCostForTotal(PowerTechTotal(store, p)); }
 
+int ShipMaintenanceEighths(int shipType) {
+    switch (shipType) {
+        case 1: return 1;
+        case 2: return 2;
+        case 3: case 6: return 4;
+        case 4: case 7: return 8;
+        case 5: return 16;
+        default: return 0;
+    }
+}
+
+int ArmyMaintenanceSixteenths(int armyType) { return armyType == 1 ? 1 : 2; }
+
 int PowerMaintenance(const Game& g, int p) {
     if (!IsPower(p)) return 0;
     int eighths = 0;
-    for (int s : g.index.ShipsOf(p)) {
-        switch (g.t.ShipType[s]) {
-            case 1: eighths += 1; break;
-            case 2: eighths += 2; break;
-            case 3: case 6: eighths += 4; break;
-            case 4: case 7: eighths += 8; break;
-            case 5: eighths += 16; break;
-            default: break;
-        }
-    }
+    for (int s : g.index.ShipsOf(p)) eighths += ShipMaintenanceEighths(g.t.ShipType[s]);
     int sixteenths = 0;
-    for (int a : g.index.ArmiesOf(p)) sixteenths += g.t.ArmyType[a] == 1 ? 1 : 2;
+    for (int a : g.index.ArmiesOf(p)) sixteenths += ArmyMaintenanceSixteenths(g.t.ArmyType[a]);
     return sixteenths / 16 + eighths / 8;
 }
 

@@ -16,6 +16,10 @@ int PowerIndustry(const Game& g, int p);
 int PowerTechTotal(const GameStore& store, int p);  // 0 to 71
 int ResearchCostForTotal(int techTotal);
 int ResearchCost(const GameStore& store, int p);  // general research (order 100) costs half
+// Upkeep weights: a ship costs eighths of a treasury point a turn, an army corps sixteenths; the
+// two sums are rounded down separately.
+int ShipMaintenanceEighths(int shipType);
+int ArmyMaintenanceSixteenths(int armyType);
 int PowerMaintenance(const Game& g, int p);
 int PowerLifeSupport(const Game& g, int p);
 

@@ -111,15 +111,20 @@ Forecast ProductionForecast(const GameTables& t, int world) {
     return {workers, n + " Production points will be produced  (Only " + n + " workers are available)"};
 }
 
+int PopulationPerLifeSupportPoint(int worldType) {
+    switch (worldType) {
+        case 0: return 2;
+        case 1: return 10;
+        default: return 0;
+    }
+}
+
 int LifeSupportCost(const GameTables& t, int world) {
     if (!IsWorld(world)) return 0;
     const int64_t pop = TotalPopulation(t, world);
-    if (pop <= 0) return 0;
-    switch (t.WorldType[world]) {
-        case 0: return static_cast<int>((pop + 1) / 2);
-        case 1: return static_cast<int>((pop + 9) / 10);
-        default: return 0;
-    }
+    const int per = PopulationPerLifeSupportPoint(t.WorldType[world]);
+    if (pop <= 0 || per == 0) return 0;
+    return static_cast<int>((pop + per - 1) / per);
 }
 
 std::string LifeSupportText(const Game& g, int world) {
@@ -130,9 +135,8 @@ std::string LifeSupportText(const Game& g, int world) {
     return "Current Life Support Cost:  " + std::to_string(cost) + " treasury points per turn";
 }
 
-int PopulationRoom(const GameTables& t, int world) {
-    if (!IsWorld(world)) return 0;
-    switch (t.WorldSize[world]) {
+int PopulationRoomOfSize(int size) {
+    switch (size) {
         case 0: return 1000;
         case 1: return 4000;
         case 2: return 16000;
@@ -141,20 +145,26 @@ int PopulationRoom(const GameTables& t, int world) {
     }
 }
 
+int PopulationRoom(const GameTables& t, int world) { return IsWorld(world) ? PopulationRoomOfSize(t.WorldSize[world]) : 0; }
+
 std::string PopulationRoomText(const GameTables& t, int world) {
     const int room = PopulationRoom(t, world);
     return room ? "This world has room for a population of " + std::to_string(room) : "";
 }
 
-int RadiationGrade(const GameTables& t, int world) {
+int RadiationSickLevel(int size) {
     static constexpr int kSick[] = {2, 4, 8, 12, 18};
+    return size >= 0 && size <= 4 ? kSick[size] : 0;
+}
+
+int RadiationGrade(const GameTables& t, int world) {
     if (!IsWorld(world)) return 0;
-    const int size = t.WorldSize[world];
-    if (size < 0 || size > 4) return 0;
-    const int64_t r = t.WorldRadiation[world], sick = kSick[size];
+    const int64_t sick = RadiationSickLevel(t.WorldSize[world]);
+    if (sick == 0) return 0;
+    const int64_t r = t.WorldRadiation[world];
     if (r < sick) return 0;
-    if (r < 5 * sick) return 1;
-    if (r < 25 * sick) return 2;
+    if (r < kRadiationPoisonedFactor * sick) return 1;
+    if (r < kRadiationDeadlyFactor * sick) return 2;
     return 3;
 }
 
@@ -200,28 +210,35 @@ int DamageCapacity(int shipType) {
 
 // ---- control
 
-int ArmyControlPoints(const GameStore& store, int army) {
-    if (!IsArmy(army)) return 0;
-    const GameTables& t = store.tables();
-    const int type = t.ArmyType[army];
-    if (type == 249 || type == 250) return 0;
+int CorpsControlPoints(int armyType, int surfaceWarfare, bool villain, int order) {
+    if (armyType == 249 || armyType == 250) return 0;
     int points = 0;
-    switch (t.ArmySurfaceWarfare[army]) {
+    switch (surfaceWarfare) {
         case 0: case 1: points = 100; break;
         case 2: case 3: points = 120; break;
         case 4: case 5: points = 140; break;
         default: points = 0; break;
     }
-    if (type == 2 || type == 3) points += 20;
-    else if (type == 4) points -= 20;
-    const int owner = t.ArmyOwner[army];
-    if (owner >= 1 && owner <= kMaxPower && IsPlayerPower(store, owner) && store.GetReputation(owner) < 0) points += 100;
-    switch (t.ArmyOrder[army]) {
+    if (armyType == 2 || armyType == 3) points += 20;
+    else if (armyType == 4) points -= 20;
+    if (villain) points += 100;
+    switch (order) {
         case 0: return points;
         case 5: return points + 50;
         default: return 0;
     }
 }
+
+int ArmyControlPoints(const GameStore& store, int army) {
+    if (!IsArmy(army)) return 0;
+    const GameTables& t = store.tables();
+    const int owner = t.ArmyOwner[army];
+    const bool villain =
+        owner >= 1 && owner <= kMaxPower && IsPlayerPower(store, owner) && store.GetReputation(owner) < 0;
+    return CorpsControlPoints(t.ArmyType[army], t.ArmySurfaceWarfare[army], villain, t.ArmyOrder[army]);
+}
+
+int LandingPartyPointsOfType(int shipType) { return shipType == 3 || shipType == 4 ? 4 : shipType == 5 ? 6 : 0; }
 
 int LandingPartyPoints(const Game& g, int world, int power) {
     if (!IsWorld(world) || !g.index.ArmiesOn(world).empty()) return 0;
@@ -233,8 +250,7 @@ int LandingPartyPoints(const Game& g, int world, int power) {
     if (system == 0) return 0;
     int sum = 0;
     for (int s : g.index.ShipsAt(system, SlotOfWorld(g, world))) {
-        const int type = g.t.ShipType[s];
-        const int points = type == 3 || type == 4 ? 4 : type == 5 ? 6 : 0;
+        const int points = LandingPartyPointsOfType(g.t.ShipType[s]);
         if (points == 0) continue;
         const int owner = g.t.ShipOwner[s];
         if (owner == power) sum += points;

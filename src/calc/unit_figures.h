@@ -30,19 +30,30 @@ struct Forecast {
 };
 Forecast ProductionForecast(const GameTables& t, int world);
 
+// Population points per treasury point of life support (part of them counts in full): 2 on a
+// hostile world, 10 on a barren one, 0 on a fecund world, which needs none.
+int PopulationPerLifeSupportPoint(int worldType);
 int LifeSupportCost(const GameTables& t, int world);
 // The world view's life support line: only on worlds of the current power that are hostile or
 // barren; "" elsewhere.
 std::string LifeSupportText(const Game& g, int world);
-int PopulationRoom(const GameTables& t, int world);  // 1000, 4000, 16000, 32000; 0 for an unknown size
+int PopulationRoomOfSize(int size);  // 1000, 4000, 16000, 32000; 0 for an unknown size
+int PopulationRoom(const GameTables& t, int world);
 std::string PopulationRoomText(const GameTables& t, int world);
+// A world is sick from a threshold by its size, poisoned at 5 times it, deadly at 25 times it.
+inline constexpr int kRadiationPoisonedFactor = 5, kRadiationDeadlyFactor = 25;
+int RadiationSickLevel(int size);  // 2, 4, 8, 12, 18 for tiny to very large; 0 for an unknown size
 int RadiationGrade(const GameTables& t, int world);  // 0 none, 1 sick, 2 poisoned, 3 deadly
 int IdleFactoryShips(const Game& g, int power, int world);
 int PublicWorksVictoryPoints(int population, int spending);
 int DamageCapacity(int shipType);
 
 // ---- control
+// One corps of a type with its surface warfare level, for an owner who is a villain or not,
+// under an army order: the rule behind ArmyControlPoints.
+int CorpsControlPoints(int armyType, int surfaceWarfare, bool villain, int order);
 int ArmyControlPoints(const GameStore& store, int army);
+int LandingPartyPointsOfType(int shipType);  // 4 for a Monitor or Star Cruiser, 6 for a Dreadnaught
 int LandingPartyPoints(const Game& g, int world, int power);
 struct ControlTotals {
     int own = 0, allied = 0, enemy = 0, total = 0;
