@@ -34,12 +34,13 @@ bool HomeworldChoice(const Session& s, int w) {
            t.WorldPresence(w, s.CurrentPower) == 1;
 }
 
-bool MetAndNamed(const Session& s, int p) {
+bool Met(const Session& s, int p) {
     const GameTables& t = s.store.tables();
     if (p < 1 || p > t.PowerCount || p == s.CurrentPower) return false;
-    if (!t.PowerMetOnWorld[p] && !t.PowerMetInSystem[p]) return false;
-    return !IsBlank(s.store.GetPowerName(p));
+    return t.PowerMetOnWorld[p] || t.PowerMetInSystem[p];
 }
+
+bool MetAndNamed(const Session& s, int p) { return Met(s, p) && !IsBlank(s.store.GetPowerName(p)); }
 
 bool MayRecolour(const Session& s, int p) { return IsPower(p) && (p == s.CurrentPower || MetAndNamed(s, p)); }
 
@@ -102,13 +103,19 @@ ListContent BuildWorldFindList(const Session& s) {
     return c;
 }
 
-std::string FoundShipText(const Session& s, int ship) {
+namespace {
+std::string ShipRowText(const Session& s, int ship, int squadron, const std::string& squadronName) {
     const GameTables& t = s.store.tables();
     std::string text = ShipTypeName(t.ShipType[ship]) + " '" + t.ShipName[ship] + "'";
-    const int n = s.store.GetShipSquadron(ship);  // no table: one read
-    if (n >= 1 && n <= kSquadronsPerPower)
-        text += " (squadron '" + s.store.GetSquadronName(s.CurrentPower, n) + "'(" + std::to_string(n) + "))";
+    if (squadron >= 1 && squadron <= kSquadronsPerPower)
+        text += " (squadron '" + squadronName + "'(" + std::to_string(squadron) + "))";
     return text + " in '" + t.SystemName[t.ShipSystem[ship]] + "' system";
+}
+}  // namespace
+
+std::string FoundShipText(const Session& s, int ship) {
+    const int n = s.store.GetShipSquadron(ship);
+    return ShipRowText(s, ship, n, s.store.GetSquadronName(s.CurrentPower, n));
 }
 
 ListContent BuildShipFindList(const Session& s) {
@@ -116,7 +123,22 @@ ListContent BuildShipFindList(const Session& s) {
                            "Click on one of the ships at the left to view detailed information about that ship.  "
                            "Note that ships belonging to other powers are not visible using this function");
     if (!IsPower(s.CurrentPower)) return c;
-    for (int ship : s.index.ShipsOf(s.CurrentPower)) c.rows.push_back({ship, FoundShipText(s, ship)});
+    const auto ships = s.index.ShipsOf(s.CurrentPower);
+    if (ships.empty()) return c;
+    // Squadrons have no tables: the ships' squadron numbers in one read, the names once each.
+    const int first = ships.front();
+    const std::vector<int> squadronOf = ReadFieldRange(s.store, F::ShipSquadron, first, ships.back());
+    std::array<std::optional<std::string>, kSquadronsPerPower + 1> names;
+    for (int ship : ships) {
+        const int n = squadronOf[static_cast<size_t>(ship - first)];
+        std::string name;
+        if (n >= 1 && n <= kSquadronsPerPower) {
+            auto& known = names[static_cast<size_t>(n)];
+            if (!known) known = s.store.GetSquadronName(s.CurrentPower, n);
+            name = *known;
+        }
+        c.rows.push_back({ship, ShipRowText(s, ship, n, name)});
+    }
     SortRowsByText(c.rows);
     return c;
 }
@@ -168,8 +190,11 @@ ListContent BuildHomeworldList(const Session& s) {
 
 ListContent BuildColourPowerList(const Session& s) {
     ListContent c = Titled("Select Power for Color Change", "");
-    for (int p = 1; p <= std::min(s.store.tables().PowerCount, kMaxPower); ++p)
-        if (MetAndNamed(s, p)) c.rows.push_back({p, PowerNameText(s.store, p)});
+    for (int p = 1; p <= std::min(s.store.tables().PowerCount, kMaxPower); ++p) {
+        if (!Met(s, p)) continue;
+        const std::string name = PowerNameText(s.store, p);
+        if (!name.empty()) c.rows.push_back({p, name});
+    }
     return c;
 }
 

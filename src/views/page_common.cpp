@@ -5,6 +5,7 @@
 #include "calc/bookkeeping.h"
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
+#include "data/file_io.h"
 
 namespace corvane {
 
@@ -87,6 +88,33 @@ Naming StoreName(Session& s, const NameTarget& target, const std::string& name) 
     w(target.write(name));
     n.outcome = w.outcome();
     return n;
+}
+
+std::vector<int> ReadFieldRange(const GameStore& store, F field, int lo, int hi) {
+    const FieldDesc& d = Field(field);
+    std::vector<int> out(hi >= lo ? static_cast<size_t>(hi - lo + 1) : 0, 0);
+    if (d.arity != 1 || d.kind == Kind::Text || d.kind == Kind::Date) return out;
+    for (int k = 0; k < d.nseg; ++k) {
+        const Segment& seg = d.seg[static_cast<size_t>(k)];
+        const int from = std::max(lo, seg.lo), to = std::min(hi, seg.hi);
+        if (from > to) continue;
+        const fileio::Bytes b = fileio::ReadAll(store.filePath(seg.file));
+        for (int id = from; id <= to; ++id) {
+            const long pos = d.position(seg, id, 0);
+            int v = 0;
+            switch (d.kind) {
+                case Kind::Int16: v = fileio::GetI16(b, pos); break;
+                case Kind::Digit: {
+                    const int byte = fileio::GetU8(b, pos);
+                    v = d.digit == 100 ? byte / 100 : (byte / d.digit) % 10;
+                    break;
+                }
+                default: v = fileio::GetU8(b, pos); break;
+            }
+            out[static_cast<size_t>(id - lo)] = v;
+        }
+    }
+    return out;
 }
 
 int PictureSets::of(int power) const {

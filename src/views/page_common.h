@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "calc/game.h"
 #include "data/session.h"
@@ -136,6 +137,10 @@ struct NameTarget {
 Naming StoreName(Session& s, const NameTarget& target, const std::string& name);
 
 // ---- small shared look-ups
+
+// One numeric field of every id lo..hi (index 0 is lo), each file read once: for the long lists
+// over a field that has no in-memory table. Ids outside the field read as 0.
+std::vector<int> ReadFieldRange(const GameStore& store, F field, int lo, int hi);
 
 // Picture sets of the owners met while filling one page, each read once.
 class PictureSets {
