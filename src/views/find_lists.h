@@ -47,6 +47,12 @@ Go ChooseFoundShip(const Session& s, int ship);
 Go ChooseFoundArmy(const Session& s, int army);
 Go ChooseFoundSquadron(const Session& s, int squadron);
 
+// The home page asks this (OK / Cancel) before it opens "Select Homeworld".
+inline constexpr char kConfirmHomeworldTitle[] = "Confirm Selection of New Homeworld";
+inline constexpr char kConfirmHomeworldText[] =
+    "Selecting a world from the following list will make that world the new homeworld of this power.  If you wish to "
+    "review worlds before making this selection, select Cancel.";
+
 // A double click in "Select Homeworld": the world becomes the power's homeworld.
 Outcome ChooseHomeworld(Session& s, int world);
 

@@ -338,6 +338,8 @@ TEST_F(WorldPageTest, RenamingAndFirstNaming) {
                                                 "Aurelia", 15}));
     EXPECT_TRUE(RenameWorld(s, 1, std::string("Golden")).outcome.ok());
     EXPECT_EQ(renameSlot(2), (RenameSlot{kRenameWorld, 1, "Golden"}));
+    EXPECT_TRUE(RenameWorld(s, 1, std::string("Golden ")).outcome.ok());  // the same name: nothing to tell
+    EXPECT_EQ(renamesRecorded(), 2);
     EXPECT_TRUE(RenameWorld(s, 1, std::nullopt).outcome.ok());  // Cancel keeps the name
     EXPECT_EQ(st().GetWorldName(1), "Golden");
     const Naming tooLong = RenameWorld(s, 1, std::string("A name too long!"));
