@@ -66,4 +66,15 @@ bool RecordRename(Session& s, int kind, int number, const std::string& name) {
     return fileio::WriteAt(file, slotAt(slot), record.data(), record.size());
 }
 
+bool RenameAreaFull(const Session& s) {
+    const std::string fileName = PowerFileName("XPO", s.CurrentPower);
+    if (fileName.empty()) return false;
+    const auto file = s.store.path(fileName);
+    if (fileio::GetI16(fileio::ReadAt(file, 1, 2), 1) != s.store.tables().TurnNumber) return false;
+    const fileio::Bytes area = fileio::ReadAt(file, RenameSlotAt(1), static_cast<size_t>(RenameSlotAt(kRenameSlots + 1) - RenameSlotAt(1)));
+    for (int i = 1; i <= kRenameSlots; ++i)
+        if (fileio::GetU8(area, RenameSlotAt(i) - RenameSlotAt(1) + 1) == 0) return false;
+    return true;
+}
+
 }  // namespace corvane

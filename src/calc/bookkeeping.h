@@ -25,5 +25,7 @@ enum RenameKind : int {
 // taken, no power is signed in, the kind is not 1-255, or the file could not be written. The
 // caller then leaves the name unchanged too, so that the player's data and the host never differ.
 bool RecordRename(Session& s, int kind, int number, const std::string& name);
+// Whether all 50 rename slots of this turn are taken (an area of an earlier turn is free).
+bool RenameAreaFull(const Session& s);
 
 }  // namespace corvane
