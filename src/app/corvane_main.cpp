@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 
 #include "kit/qt_dialogs_ui.h"
@@ -14,7 +15,9 @@
 #include "kit/pictures_ui.h"
 #include "views/power_window.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunProgram(int argc, char** argv) {
     using namespace corvane;
     const std::vector<std::string> args(argv + 1, argv + argc);
     const SettingsParse parsed = ParseSettings(args, [](const char* n) -> const char* { return std::getenv(n); });
@@ -62,4 +65,18 @@ int main(int argc, char** argv) {
     home.reset();
     Pictures::shared().clear();
     return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return RunProgram(argc, argv);
+    } catch (const std::exception& e) {
+        // Whatever escapes (memory running out and the like) ends the run with one line, not an abort.
+        std::fprintf(stderr, "corvane: stopped by an unexpected error: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "corvane: stopped by an unexpected error\n");
+    }
+    return 70;
 }
