@@ -49,8 +49,7 @@ std::optional<std::string> ReadSecret(const std::string& prompt) {
     sigprocmask(SIG_BLOCK, &ending, &previous);
     const int signalFd = signalfd(-1, &ending, SFD_CLOEXEC);
 
-    std::fputs(prompt.c_str(), stderr);
-    std::fflush(stderr);
+    // Echo goes off before the prompt shows, so that nothing typed at the prompt ever shows.
     termios old{};
     const bool quiet = tcgetattr(STDIN_FILENO, &old) == 0;
     if (quiet) {
@@ -59,6 +58,8 @@ std::optional<std::string> ReadSecret(const std::string& prompt) {
         silent.c_lflag |= ECHONL;
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
     }
+    std::fputs(prompt.c_str(), stderr);
+    std::fflush(stderr);
 
     std::string line;
     line.reserve(kMaxSecret);  // never grown, so no copy of it is left behind

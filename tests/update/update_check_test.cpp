@@ -48,7 +48,7 @@ TEST(UpdateKeys, KeyFilesListOneKeyALineWithComments) {
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[0], a.publicKey);
     EXPECT_EQ(keys[1], b.publicKey);
-    for (const std::string bad : {ToHex(a.publicKey).substr(2), ToHex(a.publicKey) + "00", "zz" + ToHex(a.publicKey).substr(2)}) {
+    for (const std::string& bad : {ToHex(a.publicKey).substr(2), ToHex(a.publicKey) + "00", "zz" + ToHex(a.publicKey).substr(2)}) {
         error.clear();
         EXPECT_TRUE(ParseKeys(ToHex(b.publicKey) + "\n" + bad + "\n", &error).empty()) << bad;
         EXPECT_NE(error.find("line 2"), std::string::npos) << error;
@@ -186,7 +186,9 @@ TEST(UpdateVerdictTest, SignedUnsignedTamperedAndDowngradingArchives) {
         const UpdateVerdict v = JudgeUpdate(c.files, policy);
         EXPECT_EQ(v.ok, c.ok) << v.reason;
         EXPECT_NE(v.reason.find(c.reason), std::string::npos) << v.reason;
-        if (v.ok) EXPECT_EQ(v.version, 51);
+        if (v.ok) {
+            EXPECT_EQ(v.version, 51);
+        }
     }
     // A signature that no set-up key can check, and a key file that cannot be used, refuse too.
     UpdatePolicy none;
