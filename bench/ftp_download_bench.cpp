@@ -37,7 +37,7 @@ public:
 class NoProgram : public Program {
 public:
     [[noreturn]] void exitNow(int code) override { std::exit(code); }
-    bool startDetached(const std::string&, const std::string&) override { return false; }
+    bool startDetached(const std::string&, const std::vector<std::string>&) override { return false; }
 };
 
 double Median(std::vector<double> v) {

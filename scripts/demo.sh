@@ -13,6 +13,11 @@ if [ ! -d "$demo/host/Corvane/G00001" ]; then
   ./build/corvane-host new-game --root "$demo/host" --game 1 --size small --seed 1 >"$demo/players.txt"
 fi
 
+# The demo publisher's update signing key; the client trusts its public half.
+if [ ! -f "$demo/update.key" ]; then
+  ./build/corvane-host keygen --out "$demo/update.key" >/dev/null
+fi
+
 log=$(mktemp)
 ./build/corvane-host serve --root "$demo/host" --port 0 >"$log" 2>&1 &
 server=$!
@@ -31,4 +36,5 @@ Local game host on 127.0.0.1:$port, serving $demo/host.
 Sign in with   User Name: demo   Password: star1   Game Code: 1
 and click "Sign In" to fetch the turn. (Other players of the sample game: $demo/players.txt)
 TXT
-./build/corvane --host 127.0.0.1 --port "$port" --data-root "$demo/client" "$@"
+./build/corvane --host 127.0.0.1 --port "$port" --data-root "$demo/client" \
+  --update-keys "$demo/update.key.pub" "$@"

@@ -3,7 +3,7 @@
 # Idempotent: does nothing (and needs no network) when every package is present.
 set -euo pipefail
 pkgs=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config libsodium-dev zlib1g-dev
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-pyftpdlib curl

@@ -30,6 +30,15 @@ bool ParseCount(const std::string& s, int lo, int hi, int& out) {
     return true;
 }
 
+// Multi-line output with the control characters of each line escaped.
+std::string EscapeLines(const std::string& text) {
+    std::string out;
+    size_t start = 0;
+    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+        out += EscapeControls(text.substr(start, nl - start)) + "\n";
+    return out + EscapeControls(text.substr(start));
+}
+
 std::string TwoDigits(int v) { return (v < 10 && v >= 0 ? "0" : "") + std::to_string(v); }
 
 struct Options {
@@ -105,7 +114,7 @@ std::string ParseOptions(const std::vector<std::string>& rest, Options& o) {
 class CliProgram : public Program {
 public:
     [[noreturn]] void exitNow(int code) override { std::exit(code); }
-    bool startDetached(const std::string&, const std::string&) override { return false; }
+    bool startDetached(const std::string&, const std::vector<std::string>&) override { return false; }
 };
 
 class Command {
@@ -128,8 +137,9 @@ public:
     }
 
 private:
-    void say(const std::string& line) { e_.err("corvane-cli: " + line + "\n"); }
-    void put(const std::string& line) { e_.out(Cp1252ToUtf8(line) + "\n"); }
+    // Game data may hold control characters: every line is printed with them escaped.
+    void say(const std::string& line) { e_.err("corvane-cli: " + EscapeControls(line) + "\n"); }
+    void put(const std::string& line) { e_.out(Cp1252ToUtf8(EscapeControls(line)) + "\n"); }
     GameTables& t() { return s_.store.tables(); }
 
     Transfers& transfers() {
@@ -166,7 +176,7 @@ private:
     }
 
     std::string powerLine() {
-        return "power " + std::to_string(s_.CurrentPower) + " (" + TrimRight(s_.store.GetPowerName(s_.CurrentPower)) +
+        return "power " + std::to_string(s_.CurrentPower) + " (" + Cp1252ToUtf8(TrimRight(s_.store.GetPowerName(s_.CurrentPower))) +
                "), turn " + std::to_string(t().TurnNumber);
     }
 
@@ -260,8 +270,8 @@ private:
         if (int rc = signIn(); rc != kExitOk) return rc;
         // Its codes are ours: 0 found, 1 kExitNoPath, 2 kExitUsage for a system the game lacks.
         const PathCommandResult r = RunPathCommand(Game(s_.store, s_.index), o_.operands[0], o_.operands[1]);
-        e_.out(r.out);
-        e_.err(r.err);
+        e_.out(EscapeLines(r.out));
+        e_.err(EscapeLines(r.err));
         return r.exitCode;
     }
 
@@ -279,13 +289,14 @@ private:
 }  // namespace
 
 void CliDialogs::inform(const std::string& title, const std::string& text) {
-    err_("corvane-cli: " + Cp1252ToUtf8(title) + ": " + Cp1252ToUtf8(text) + "\n");
+    err_("corvane-cli: " + Cp1252ToUtf8(EscapeControls(title)) + ": " + Cp1252ToUtf8(EscapeControls(text)) + "\n");
 }
 
 bool CliDialogs::answer(const std::string& title, const std::string& text, const char* yes, const char* no) {
     const bool a = yes_ && retriesLeft_ > 0;
     if (a) --retriesLeft_;
-    err_("corvane-cli: " + Cp1252ToUtf8(title) + " " + Cp1252ToUtf8(text) + " -> " + (a ? yes : no) + "\n");
+    err_("corvane-cli: " + Cp1252ToUtf8(EscapeControls(title)) + " " + Cp1252ToUtf8(EscapeControls(text)) + " -> " +
+         (a ? yes : no) + "\n");
     return a;
 }
 
@@ -293,7 +304,7 @@ bool CliDialogs::okCancel(const std::string& title, const std::string& text) { r
 bool CliDialogs::yesNo(const std::string& title, const std::string& text) { return answer(title, text, "Yes", "No"); }
 
 void CliStatusLog::add(const std::string& line) {
-    if (verbose_) err_("corvane-cli: " + Cp1252ToUtf8(line) + "\n");
+    if (verbose_) err_("corvane-cli: " + Cp1252ToUtf8(EscapeControls(line)) + "\n");
 }
 
 std::string FormatDate(double days) {
@@ -339,6 +350,7 @@ std::string UsageText() {
            "  4  no connection with the game host\n"
            "  5  a file transfer failed\n"
            "  6  local files could not be written, or another transfer was running\n"
+           "  7  an unexpected error ended the run (such as memory running out)\n"
            "\n" +
            SettingsHelp();
 }

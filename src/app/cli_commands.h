@@ -24,6 +24,7 @@ enum ExitCode : int {
     kExitNoConnection = 4,  // the game host could not be reached
     kExitTransfer = 5,      // a file transfer failed (and was not retried, or every retry failed)
     kExitLocal = 6,         // the local files could not be written, or a transfer was already running
+    kExitInternal = 7,      // an unexpected error ended the run (memory ran out, and the like)
 };
 
 std::string UsageText();

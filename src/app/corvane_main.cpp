@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "app/shell_ui.h"
 #include "kit/pictures_ui.h"
@@ -21,9 +22,7 @@ bool HasDisplay() {
     return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunProgram(int argc, char** argv) {
     using namespace corvane;
     const std::vector<std::string> args(argv + 1, argv + argc);
     const SettingsParse parsed = ParseSettings(args, [](const char* n) -> const char* { return std::getenv(n); });
@@ -58,4 +57,18 @@ int main(int argc, char** argv) {
     }
     Pictures::shared().clear();
     return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return RunProgram(argc, argv);
+    } catch (const std::exception& e) {
+        // Whatever escapes (memory running out and the like) ends the run with one line, not an abort.
+        std::fprintf(stderr, "corvane: stopped by an unexpected error: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "corvane: stopped by an unexpected error\n");
+    }
+    return 70;
 }

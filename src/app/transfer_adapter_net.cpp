@@ -15,7 +15,7 @@ public:
         std::exit(code);
     }
     // The command line never installs updates.
-    bool startDetached(const std::string&, const std::string&) override { return false; }
+    bool startDetached(const std::string&, const std::vector<std::string>&) override { return false; }
 };
 
 // Owns what the jobs refer to, so that they live exactly as long.

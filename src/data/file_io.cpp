@@ -1,80 +1,147 @@
 #include "data/file_io.h"
 
-#include <bit>
-#include <cstring>
-#include <fstream>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <system_error>
 
 namespace corvane::fileio {
 namespace fs = std::filesystem;
+
+namespace {
+
+// An open regular file, not reached through a link; -1 otherwise. O_NONBLOCK keeps a FIFO of
+// a game file's name from hanging the open.
+int OpenRegular(const fs::path& file, int flags) {
+    const int fd = ::open(file.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads up to n bytes at offset; how many arrived.
+size_t ReadFully(int fd, unsigned char* out, size_t n, off_t offset) {
+    size_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd, out + got, n - got, offset + static_cast<off_t>(got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += static_cast<size_t>(r);
+    }
+    return got;
+}
+
+bool WriteFully(int fd, const unsigned char* data, size_t n, off_t offset) {
+    size_t done = 0;
+    while (done < n) {
+        const ssize_t r = ::pwrite(fd, data + done, n - done, offset + static_cast<off_t>(done));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        done += static_cast<size_t>(r);
+    }
+    return true;
+}
+
+std::string RandomLetters(size_t n) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    std::string s(n, 'x');
+    for (char& c : s) c = kLetters[random() % (sizeof kLetters - 1)];
+    return s;
+}
+
+}  // namespace
 
 Bytes ReadAt(const fs::path& file, long pos, size_t n, size_t* present) {
     Bytes out(n, 0);
     if (present) *present = 0;
     if (pos < 1 || n == 0) return out;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return out;
-    in.seekg(pos - 1);
-    if (!in) return out;
-    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(n));
-    if (present) *present = static_cast<size_t>(in.gcount());
+    const int fd = OpenRegular(file, O_RDONLY);
+    if (fd < 0) return out;
+    const size_t got = ReadFully(fd, out.data(), n, static_cast<off_t>(pos - 1));
+    ::close(fd);
+    if (present) *present = got;
     return out;
 }
 
 bool WriteAt(const fs::path& file, long pos, const unsigned char* data, size_t n) {
     if (pos < 1) return false;
-    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
-    if (!f) {
+    int fd = OpenRegular(file, O_RDWR);
+    if (fd < 0) {
         // Only a missing file is created; one that exists but cannot be opened is left whole.
-        if (Exists(file)) return false;
-        std::ofstream create(file, std::ios::binary);  // no folder, no file: the write fails
-        if (!create) return false;
-        create.close();
-        f.open(file, std::ios::binary | std::ios::in | std::ios::out);
-        if (!f) return false;
+        fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
     }
-    f.seekp(pos - 1);  // past the end the system fills the gap with zero bytes
-    f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(n));
-    f.close();
-    return !f.fail();
+    // Past the end the system fills the gap with zero bytes.
+    const bool ok = WriteFully(fd, data, n, static_cast<off_t>(pos - 1));
+    return ::close(fd) == 0 && ok;
 }
 
-Bytes ReadAll(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return {};  // a folder or a device is no game file
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    const std::streamoff size = in.tellg();
-    if (size <= 0) return {};
-    Bytes out(static_cast<size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(out.data()), size);
-    out.resize(static_cast<size_t>(in.gcount()));
+Bytes ReadAll(const fs::path& file, size_t maxBytes) {
+    const int fd = OpenRegular(file, O_RDONLY);
+    if (fd < 0) return {};
+    struct stat st{};
+    Bytes out;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        out.resize(std::min(static_cast<size_t>(st.st_size), maxBytes));
+        out.resize(ReadFully(fd, out.data(), out.size(), 0));
+    }
+    ::close(fd);
     return out;
 }
 
-bool WriteAll(const fs::path& file, const Bytes& data) {
-    fs::path tmp = file;
-    tmp += ".part";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            RemoveQuietly(tmp);
-            return false;
-        }
+NewFile::NewFile(const fs::path& target, mode_t mode) : target_(target) {
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        temp_ = folder / ("." + target.filename().string() + "." + RandomLetters(10) + ".part");
+        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd_ < 0 && errno != EEXIST) break;
     }
-    std::error_code ec;
-    fs::rename(tmp, file, ec);
-    if (ec) {
-        RemoveQuietly(tmp);
-        return false;
+    if (fd_ < 0) temp_.clear();
+}
+
+NewFile::~NewFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+bool NewFile::write(const void* data, size_t n) {
+    if (fd_ < 0) return false;
+    const auto* p = static_cast<const unsigned char*>(data);
+    size_t done = 0;
+    while (done < n) {
+        const ssize_t r = ::write(fd_, p + done, n - done);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        done += static_cast<size_t>(r);
     }
     return true;
+}
+
+bool NewFile::commit() {
+    if (fd_ < 0) return false;
+    const bool synced = ::fsync(fd_) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!synced || !closed || ::rename(temp_.c_str(), target_.c_str()) != 0) return false;  // the destructor removes it
+    temp_.clear();
+    return true;
+}
+
+bool WriteAll(const fs::path& file, const Bytes& data, mode_t mode) {
+    NewFile f(file, mode);
+    return f.ok() && f.write(data.data(), data.size()) && f.commit();
 }
 
 bool Exists(const fs::path& file) {
@@ -93,8 +160,18 @@ bool CopyFile(const fs::path& from, const fs::path& to) {
 }
 
 void CreateFolderQuietly(const fs::path& folder) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+    fs::path sofar;
+    for (const fs::path& part : folder) {
+        sofar /= part;
+        // mkdir never follows a link; one that exists (folder or not) is left as it is.
+        if (::mkdir(sofar.c_str(), 0700) != 0 && errno != EEXIST) return;
+    }
+}
+
+fs::path MakeUniqueFolder(const fs::path& parent, const std::string& prefix) {
+    std::string pattern = (parent / (prefix + "XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
 }
 
 void PutU8(Bytes& b, long pos, int v) {

@@ -1,5 +1,11 @@
 #pragma once
 // Byte-level file access for the store. Positions are 1-based like the layouts.
+//
+// Game folders may hold what a hostile host or neighbour put there, so: nothing here follows a
+// symbolic link in the last part of a path (a link reads as a missing file and is never written
+// through), only regular files are read or written, and no read takes more than it was asked for.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -9,21 +15,54 @@ namespace corvane::fileio {
 
 using Bytes = std::vector<unsigned char>;
 
+// What ReadAll takes at most when the caller names no size: far more than any game file.
+inline constexpr size_t kDefaultReadCap = 64u << 20;
+
 // Reads n bytes at pos; bytes beyond the end of the file, or of a missing file, read as 0.
 // Never creates anything.
 // `present`, when given, receives how many of them the file actually holds.
 Bytes ReadAt(const std::filesystem::path& file, long pos, size_t n, size_t* present = nullptr);
 // Writes at pos, creating the file when missing (not its folder) and filling any gap with zeros.
+// False, and nothing written, when the name is a link or anything but a regular file.
 bool WriteAt(const std::filesystem::path& file, long pos, const unsigned char* data, size_t n);
-// The whole file in one read; empty when missing.
-Bytes ReadAll(const std::filesystem::path& file);
-// Replaces the file as a whole: written to a temporary file beside it, then renamed over it.
-bool WriteAll(const std::filesystem::path& file, const Bytes& data);
+// The file's first bytes, at most maxBytes of them, in one read; empty when missing.
+Bytes ReadAll(const std::filesystem::path& file, size_t maxBytes = kDefaultReadCap);
+// Replaces the file as a whole: written to a new temporary file beside it, synced, then renamed
+// over it (a link of that name is replaced, never followed). `mode` is the new file's mode.
+bool WriteAll(const std::filesystem::path& file, const Bytes& data, mode_t mode = 0644);
 bool Exists(const std::filesystem::path& file);
 // Housekeeping that ignores errors, as deleting a missing file should.
 void RemoveQuietly(const std::filesystem::path& file);
 bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// Creates the folder and any missing parents, each private to the user (0700).
 void CreateFolderQuietly(const std::filesystem::path& folder);
+// A new folder of a unique name inside `parent` ("prefix" + random letters), private to the
+// user; empty on failure.
+std::filesystem::path MakeUniqueFolder(const std::filesystem::path& parent, const std::string& prefix);
+
+// A file written under a unique temporary name beside its target, created exclusively, and put
+// in place by commit() after a sync. Dropped without commit(), the temporary file goes too.
+//
+//   fileio::NewFile f(folder / "Power.Dat");
+//   if (!f.ok() || !f.write(bytes.data(), bytes.size()) || !f.commit()) { /* nothing changed */ }
+class NewFile {
+public:
+    explicit NewFile(const std::filesystem::path& target, mode_t mode = 0644);
+    ~NewFile();
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    bool ok() const { return fd_ >= 0; }
+    int fd() const { return fd_; }  // for a writer of its own (synced and closed by commit)
+    const std::filesystem::path& tempPath() const { return temp_; }
+    bool write(const void* data, size_t n);
+    // Syncs, closes and renames over the target. False (and the temporary file gone) on failure.
+    bool commit();
+
+private:
+    std::filesystem::path target_, temp_;
+    int fd_ = -1;
+};
 
 // Little-endian helpers on a buffer (1-based positions; out-of-range reads give 0).
 inline int GetU8(const Bytes& b, long pos) {

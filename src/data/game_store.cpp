@@ -224,6 +224,7 @@ void GameStore::AppendWorldEvent(int w, const std::string& text) {
 
 namespace {
 constexpr int kPlayerEntries = 650;
+constexpr size_t kPlayerTableSize = 50 * (kPlayerEntries + 1) - 1;
 long EntryPos(int i) { return 50L * i; }
 // Keys are compared as they are stored: cut to 12 characters, trailing blanks removed, so that
 // a longer key finds the entry it was stored in.
@@ -231,7 +232,7 @@ std::string StoredKey(const std::string& key) { return TrimRight(FixedText(key, 
 }  // namespace
 
 std::string PlayerTableLookup(const fs::path& dataRoot, const std::string& key) {
-    const Bytes all = fileio::ReadAll(dataRoot / "PlyrEmal.DAT");
+    const Bytes all = fileio::ReadAll(dataRoot / "PlyrEmal.DAT", kPlayerTableSize);
     const std::string want = StoredKey(key);
     if (want.empty()) return "";  // a blank key marks a free entry
     for (int i = 1; i <= kPlayerEntries; ++i) {
@@ -246,7 +247,7 @@ std::string PlayerTableLookup(const fs::path& dataRoot, const std::string& key) 
 
 bool PlayerTableStore(const fs::path& dataRoot, const std::string& key, const std::string& value) {
     const fs::path file = dataRoot / "PlyrEmal.DAT";
-    const Bytes all = fileio::ReadAll(file);
+    const Bytes all = fileio::ReadAll(file, kPlayerTableSize);
     const std::string want = StoredKey(key);
     if (want.empty()) return false;  // a blank key marks a free entry
     auto keyAt = [&](int i) {

@@ -15,7 +15,7 @@ using fileio::Bytes;
 class Snapshot {
 public:
     Snapshot(const GameStore& store, std::initializer_list<FileId> files) {
-        for (FileId f : files) buf_[static_cast<size_t>(f)] = fileio::ReadAll(store.filePath(f));
+        for (FileId f : files) buf_[static_cast<size_t>(f)] = fileio::ReadAll(store.filePath(f), static_cast<size_t>(CatalogueSize(f)));
     }
     int num(F f, int a, int b = 0) const {
         const FieldDesc& d = Field(f);
@@ -165,10 +165,13 @@ bool LineHasText(const Bytes& b, long pos) {
     return false;
 }
 
+// The two message lines of the last power end here; nothing after them is read.
+constexpr size_t kMessageLinesEnd = (kMaxPower - 1) * 170 + 130 + 80;
+
 bool FindNewMessages(const GameStore& store, const GameTables& t, int cp) {
     const std::string name = PowerFileName("XMR", cp);
     if (name.empty()) return false;
-    const Bytes xmr = fileio::ReadAll(store.path(name));
+    const Bytes xmr = fileio::ReadAll(store.path(name), kMessageLinesEnd);
     for (int p = 1; p <= t.PowerCount; ++p) {
         if (!t.PowerMetOnWorld[p] || p == cp) continue;
         const long at = (p - 1) * 170L;

@@ -47,6 +47,23 @@ std::string Cp1252ToUtf8(const std::string& s) {
     return out;
 }
 
+std::string EscapeControls(const std::string& s) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(s.size());
+    for (const char ch : s) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x20 && b != 0x7F) {
+            out += ch;
+            continue;
+        }
+        out += "\\x";
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+    }
+    return out;
+}
+
 std::string Utf8ToCp1252(const std::string& s) {
     std::string out;
     for (size_t i = 0; i < s.size();) {

@@ -15,4 +15,8 @@ std::string Cp1252ToUtf8(const std::string& s);
 // Characters without a Windows-1252 form become '?'.
 std::string Utf8ToCp1252(const std::string& s);
 
+// Control characters (codes below 32, and 127) written as \xHH, so that a name from the game
+// data cannot steer the terminal it is printed on. Other bytes are kept, so UTF-8 stays intact.
+std::string EscapeControls(const std::string& s);
+
 }  // namespace corvane

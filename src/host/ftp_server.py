@@ -18,6 +18,16 @@ from pyftpdlib.servers import FTPServer
 
 # What a player's client uploads: its order file and its message file.
 PLAYER_UPLOAD = re.compile(r"X(PO|MS)[0-9]{3}\.Dat")
+# Where it uploads them: a game folder, /Corvane/G00001 and the like.
+GAME_FOLDER = re.compile(r"G[0-9]{5}")
+
+
+def inside_a_game_folder(root, path):
+    """True when `path` names a file directly in a game folder under root/Corvane (links
+    resolved, so none leads out)."""
+    folder = os.path.realpath(os.path.dirname(path))
+    parent, name = os.path.split(folder)
+    return parent == os.path.join(root, "Corvane") and GAME_FOLDER.fullmatch(name) is not None
 
 
 def make_handler(root, account, password, any_upload):
@@ -27,13 +37,16 @@ def make_handler(root, account, password, any_upload):
 
     class Handler(FTPHandler):
         def ftp_STOR(self, file, mode="w"):
+            if not inside_a_game_folder(root, file):
+                self.respond("550 Files may be stored only in a game folder (/Corvane/Gnnnnn).")
+                return None
             if not any_upload and not PLAYER_UPLOAD.fullmatch(os.path.basename(file)):
                 self.respond("550 Only order and message files (XPOnnn.Dat, XMSnnn.Dat) may be stored.")
                 return None
             return super().ftp_STOR(file, mode)
 
         def ftp_STOU(self, line):
-            if not any_upload:
+            if not any_upload or not inside_a_game_folder(root, self.fs.ftp2fs(self.fs.cwd + "/x")):
                 self.respond("550 Only order and message files may be stored, under their own names.")
                 return None
             return super().ftp_STOU(line)

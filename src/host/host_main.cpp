@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -27,5 +28,10 @@ int main(int argc, char** argv) {
         std::cerr << "corvane-host serve: cannot start /usr/bin/python3: " << std::strerror(errno) << "\n";
         return 1;
     }
-    return corvane::host::RunHostCommand(args, std::cout, std::cerr);
+    try {
+        return corvane::host::RunHostCommand(args, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "corvane-host: stopped by an unexpected error: " << e.what() << "\n";
+        return 70;
+    }
 }

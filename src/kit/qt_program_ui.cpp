@@ -13,10 +13,11 @@ void QtProgram::exitNow(int code) {
     std::exit(code);
 }
 
-bool QtProgram::startDetached(const std::string& absolutePath, const std::string& argument) {
+bool QtProgram::startDetached(const std::string& absolutePath, const std::vector<std::string>& arguments) {
     if (absolutePath.empty() || !std::filesystem::path(absolutePath).is_absolute()) return false;
-    return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(absolutePath)),
-                                   {QString::fromStdString(argument)});
+    QStringList list;
+    for (const std::string& a : arguments) list << QFile::decodeName(QByteArray::fromStdString(a));
+    return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(absolutePath)), list);
 }
 
 }  // namespace corvane

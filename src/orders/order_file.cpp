@@ -10,6 +10,9 @@ namespace corvane {
 using fileio::Bytes;
 
 namespace {
+// Both files carry the power's stored password: for the user's eyes only.
+constexpr mode_t kPrivateFileMode = 0600;
+
 void PutText(Bytes& b, long pos, const std::string& text, size_t width) {
     const std::string t = FixedText(text, width);
     for (size_t i = 0; i < width; ++i) fileio::PutU8(b, pos + static_cast<long>(i), static_cast<unsigned char>(t[i]));
@@ -54,7 +57,7 @@ void ResetOrderFile(Session& s) {
     const std::string name = PowerFileName("XPO", s.CurrentPower);
     if (name.empty()) return;
     const auto file = s.store.path(name);
-    Bytes b = fileio::ReadAll(file);
+    Bytes b = fileio::ReadAll(file, kOrderFileSize);
     fileio::PutI16(b, 1, s.store.tables().TurnNumber);
     for (int i = 1; i <= kRenameSlots; ++i) {
         const long at = RenameSlotAt(i);
@@ -62,20 +65,20 @@ void ResetOrderFile(Session& s) {
         fileio::PutI16(b, at + 1, 0);
         PutText(b, at + 3, "", 15);
     }
-    fileio::WriteAll(file, b);
+    fileio::WriteAll(file, b, kPrivateFileMode);
 }
 
 void ResetMessageFile(Session& s) {
     const std::string name = PowerFileName("XMS", s.CurrentPower);
     if (name.empty()) return;
     const auto file = s.store.path(name);
-    Bytes b = fileio::ReadAll(file);
+    Bytes b = fileio::ReadAll(file, kMessageFileSize);
     PutHead(b, s);
     for (int j = 1; j <= kMaxPower; ++j) {
         PutText(b, MessageLine1At(j), "", 80);
         PutText(b, MessageLine2At(j), "", 80);
     }
-    fileio::WriteAll(file, b);
+    fileio::WriteAll(file, b, kPrivateFileMode);
 }
 
 int OrderFileTurn(const Session& s) {
@@ -107,7 +110,7 @@ OrderFileResult WriteOrderFile(Session& s, Dialogs& dialogs) {
     GameStore& st = s.store;
     const GameTables& t = st.tables();
     const auto file = st.path(name);
-    Bytes b = fileio::ReadAll(file);
+    Bytes b = fileio::ReadAll(file, kOrderFileSize);
 
     PutHead(b, s);
     fileio::PutU8(b, 28, st.GetPowerResearchOrder(cp));
@@ -167,7 +170,7 @@ OrderFileResult WriteOrderFile(Session& s, Dialogs& dialogs) {
     }
     rec.fillToEnd();
     result.records = rec.count();
-    result.written = fileio::WriteAll(file, b);
+    result.written = fileio::WriteAll(file, b, kPrivateFileMode);
     return result;
 }
 
@@ -176,7 +179,7 @@ bool PrepareMessageFile(Session& s) {
     const std::string name = PowerFileName("XMS", cp);
     if (name.empty()) return false;
     const auto file = s.store.path(name);
-    Bytes b = fileio::ReadAll(file);
+    Bytes b = fileio::ReadAll(file, kMessageFileSize);
     const long oldSize = static_cast<long>(b.size());
     PutHead(b, s);
     const GameTables& t = s.store.tables();
@@ -188,7 +191,7 @@ bool PrepareMessageFile(Session& s) {
                 if (blank || at + i > oldSize) fileio::PutU8(b, at + i, ' ');
         }
     }
-    return fileio::WriteAll(file, b);
+    return fileio::WriteAll(file, b, kPrivateFileMode);
 }
 
 SubmitResult SubmitOrders(Session& s, Transfers& transfers, Dialogs& dialogs, Program& program,

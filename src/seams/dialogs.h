@@ -3,6 +3,7 @@
 // window, the communications status list and ending the run. The windows implement them with
 // Qt; tests and the command line give their own.
 #include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -39,7 +40,7 @@ class Program {
 public:
     virtual ~Program() = default;
     [[noreturn]] virtual void exitNow(int code) = 0;
-    virtual bool startDetached(const std::string& absolutePath, const std::string& argument) = 0;
+    virtual bool startDetached(const std::string& absolutePath, const std::vector<std::string>& arguments) = 0;
 };
 
 class NullProgress : public Progress {

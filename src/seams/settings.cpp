@@ -25,6 +25,9 @@ bool ParseInt(const std::string& s, int lo, int hi, int& out) {
     return true;
 }
 
+// Switches that stand alone on the command line mean yes.
+bool IsSwitch(const std::string& flag) { return flag == "--passive" || flag == "--accept-unsigned-updates"; }
+
 bool ParseBool(const std::string& s, bool& out) {
     if (s == "1" || s == "yes" || s == "on" || s == "true") return out = true, true;
     if (s == "0" || s == "no" || s == "off" || s == "false") return out = false, true;
@@ -49,6 +52,10 @@ constexpr Option kOptions[] = {
     {"--fetch-timeout-ms", "CORVANE_FETCH_TIMEOUT_MS", "time allowed without data during a fetch (default 10000)"},
     {"--send-timeout-ms", "CORVANE_SEND_TIMEOUT_MS", "time allowed for the host to open a send (default 15000)"},
     {"--updater", "CORVANE_UPDATER", "program that installs a downloaded client update"},
+    {"--update-keys", "CORVANE_UPDATE_KEYS",
+     "file of the public keys trusted to sign client updates, one per line (64 hexadecimal digits)"},
+    {"--accept-unsigned-updates", "CORVANE_ACCEPT_UNSIGNED_UPDATES",
+     "yes: take client updates from hosts that sign nothing, checked only by their checksums (default no)"},
 };
 
 std::string Apply(Settings& s, const std::string& key, const std::string& v) {
@@ -65,6 +72,8 @@ std::string Apply(Settings& s, const std::string& key, const std::string& v) {
     else if (key == "--fetch-timeout-ms") { if (!ParseInt(v, 1, 600000, s.fetchTimeoutMs)) return bad(); }
     else if (key == "--send-timeout-ms") { if (!ParseInt(v, 1, 600000, s.sendTimeoutMs)) return bad(); }
     else if (key == "--updater") s.updater = v;
+    else if (key == "--update-keys") s.updateKeys = v;
+    else if (key == "--accept-unsigned-updates") { if (!ParseBool(v, s.acceptUnsignedUpdates)) return bad(); }
     if ((key == "--host" || key == "--account" || key == "--data-root") && v.empty()) return bad();
     return "";
 }
@@ -97,12 +106,13 @@ SettingsParse ParseSettings(const std::vector<std::string>& args, EnvLookup env)
         }
         if (!match) { r.rest.push_back(a); continue; }
         if (!hasValue) {
-            if (std::string(match->flag) == "--passive") { value = "yes"; }
+            if (IsSwitch(match->flag)) { value = "yes"; }
             else if (i + 1 < args.size()) { value = args[++i]; }
             else { if (r.error.empty()) r.error = std::string("missing value for ") + match->flag; continue; }
         }
         const std::string err = Apply(r.settings, match->flag, value);
         if (!err.empty() && r.error.empty()) r.error = err;
+        if (err.empty()) r.settings.commandLine.push_back(std::string(match->flag) + "=" + value);
         std::erase_if(envErrors, [&](const auto& e) { return e.first == match->flag; });
     }
     if (r.error.empty() && !envErrors.empty()) r.error = envErrors.front().second;
@@ -113,7 +123,7 @@ std::string SettingsHelp() {
     std::string out = "Settings (command-line option, environment variable):\n";
     for (const Option& o : kOptions) {
         std::string left = o.flag ? std::string(o.flag) + " VALUE" : std::string("(no option)");
-        if (o.flag && std::string(o.flag) == "--passive") left = "--passive[=yes|no]";
+        if (o.flag && IsSwitch(o.flag)) left = std::string(o.flag) + "[=yes|no]";
         out += "  " + left + std::string(left.size() < 24 ? 24 - left.size() : 1, ' ') + o.env + "\n      " + o.help + "\n";
     }
     return out;

@@ -23,6 +23,10 @@ struct Settings {
     int fetchTimeoutMs = 10000;
     int sendTimeoutMs = 15000;
     std::filesystem::path updater;     // script that installs a downloaded client update
+    std::filesystem::path updateKeys;  // file of the public keys trusted to sign client updates
+    bool acceptUnsignedUpdates = false;  // from hosts that sign nothing: checksums only
+    // The settings as the command line gave them ("--flag=value"), handed on to an updated client.
+    std::vector<std::string> commandLine;
 
     static std::filesystem::path DefaultDataRoot();
     static std::filesystem::path DefaultDataRoot(const EnvLookup& env);  // from XDG_DATA_HOME or HOME

@@ -46,7 +46,7 @@ int ParseGameCode(const std::string& code) {
 }
 
 int IdentifyPower(const fs::path& environ, const std::string& user, const std::string& password) {
-    const fileio::Bytes env = fileio::ReadAll(environ);
+    const fileio::Bytes env = fileio::ReadAll(environ, static_cast<size_t>(CatalogueSize(FileId::Environ)));
     const std::string wantUser = TrimRight(user), wantPass = TrimRight(password);
     if (wantUser.empty()) return 0;
     for (int p = 1; p <= kMaxPower; ++p) {

@@ -2,13 +2,17 @@
 
 #include <QEventLoop>
 #include <QFile>
-#include <QSaveFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+
+#include "data/file_io.h"
 
 namespace corvane {
 
@@ -25,8 +29,6 @@ bool IsCode(const std::string& line) {
 bool SafeArgument(const std::string& s) {
     return !s.empty() && s.find_first_of("\r\n") == std::string::npos;
 }
-
-QString ToQString(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
 }  // namespace
 
@@ -346,6 +348,14 @@ void FtpEngine::onDataReadable() {
     if (bytes.isEmpty()) return;
     if (activityMs_ > 0) touch(activityMs_);
     if (!sink_) return;
+    received_ += bytes.size();
+    if (received_ > fetchLimit_) {
+        // Cut off here: nothing past the limit is kept, and the fetch fails.
+        tooLong_ = sinkFailed_ = true;
+        sink_ = nullptr;
+        wake();
+        return;
+    }
     if (sink_->write(bytes) != bytes.size()) {
         sinkFailed_ = true;
         wake();
@@ -480,6 +490,8 @@ bool FtpEngine::transfer(Dir dir, const std::string& remote, QIODevice& file, qi
     dataConnected_ = dataClosed_ = dataFailed_ = sinkFailed_ = commandSent_ = timedOut_ = prelimSeen_ = false;
     finalCode_ = 0;
     sink_ = nullptr;
+    received_ = 0;
+    tooLong_ = false;
     const std::string what = (dir == Dir::Get ? "fetch " : "send ") + remote;
     if (!SafeArgument(remote)) return fail(what + ": invalid file name");
     if (!usable(what)) return false;
@@ -511,7 +523,10 @@ bool FtpEngine::runGet(const std::string& remote, QIODevice& file) {
     const int code = takeFinal();
     activityMs_ = 0;
     if (code >= 300) return (lastError_ = "refused (" + std::to_string(code) + ")"), false;
-    if (sinkFailed_) return (lastError_ = "cannot write the local file"), false;
+    if (sinkFailed_)
+        return (lastError_ = tooLong_ ? "the host sent more than the " + std::to_string(fetchLimit_) + " bytes the file may have"
+                                      : "cannot write the local file"),
+               false;
     if (dataFailed_) return (lastError_ = "the data connection failed"), false;
     if (code == 0) {
         timedOut_ = controlUp_;
@@ -573,20 +588,25 @@ bool FtpEngine::FetchInto(const std::string& remoteName, QIODevice& sink) {
 }
 
 bool FtpEngine::Fetch(const std::string& remoteName, const std::filesystem::path& localFile) {
-    QSaveFile out(ToQString(localFile));
-    if (!out.open(QIODevice::WriteOnly)) return fail("fetch " + remoteName + ": cannot create " + localFile.string());
-    if (!transfer(Dir::Get, remoteName, out, 0)) {
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) return fail("fetch " + remoteName + ": cannot write " + localFile.string());
+    // A new file of a unique name, never one reached through a link, replaces the target at the end.
+    fileio::NewFile staged(localFile);
+    QFile out;
+    if (!staged.ok() || !out.open(staged.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        return fail("fetch " + remoteName + ": cannot create " + localFile.string());
+    if (!transfer(Dir::Get, remoteName, out, 0)) return false;
+    if (!out.flush() || !staged.commit()) return fail("fetch " + remoteName + ": cannot write " + localFile.string());
     return true;
 }
 
 bool FtpEngine::Send(const std::filesystem::path& localFile, const std::string& remoteName) {
-    QFile in(ToQString(localFile));
+    // Only the file itself goes out, never what a link of its name points at.
+    const int fd = ::open(localFile.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    QFile in;
     // A missing or empty file would send nothing the host could use.
-    if (!in.open(QIODevice::ReadOnly)) return fail("send " + remoteName + ": " + localFile.string() + " is missing");
+    if (fd < 0 || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        return fail("send " + remoteName + ": " + localFile.string() + " is missing");
+    }
     const qint64 length = in.size();
     if (length <= 0) return fail("send " + remoteName + ": " + localFile.string() + " is empty");
     return transfer(Dir::Put, remoteName, in, length);

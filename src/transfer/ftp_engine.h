@@ -33,6 +33,9 @@ class QTcpSocket;
 namespace corvane {
 
 inline constexpr qint64 kSendBlockSize = 32080;
+// What a fetch may bring when the caller names no size: a file the host sends beyond its
+// limit is cut off and the fetch fails.
+inline constexpr qint64 kDefaultFetchLimit = 1 << 20;
 
 // One complete reply of the control connection: a multi-line reply ("220-..." up to "220 ...")
 // arrives as one.
@@ -81,6 +84,8 @@ public:
     bool Send(const std::filesystem::path& localFile, const std::string& remoteName);
     // A fetch into an open device, for a caller that keeps unfinished files apart itself.
     bool FetchInto(const std::string& remoteName, QIODevice& sink);
+    // The most bytes the fetches from now on may bring (kDefaultFetchLimit until set).
+    void setFetchLimit(qint64 bytes) { fetchLimit_ = bytes; }
 
     // Sends QUIT and closes every connection. The status list is left to the caller.
     void Quit();
@@ -145,6 +150,9 @@ private:
     bool timedOut_ = false;
     int finalCode_ = 0;
     QIODevice* sink_ = nullptr;
+    qint64 fetchLimit_ = kDefaultFetchLimit;
+    qint64 received_ = 0;
+    bool tooLong_ = false;  // the host sent more than fetchLimit_
     int activityMs_ = 0;
     QDeadlineTimer deadline_;
     QEventLoop* loop_ = nullptr;

@@ -1,11 +1,11 @@
 #include "transfer/transfer_jobs.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "data/layout.h"
 #include "orders/order_file.h"
 #include "transfer/ftp_engine.h"
+#include "update/update_check.h"
 
 namespace corvane {
 namespace fs = std::filesystem;
@@ -33,23 +34,21 @@ int PercentAfter(const std::string& name) {
 
 QString ToQString(const fs::path& p) { return QString::fromStdString(p.string()); }
 
-// The archive matches the first word of the digest file (64 hexadecimal digits).
-bool DigestMatches(const fs::path& archive, const fs::path& digestFile) {
-    QFile d(ToQString(digestFile));
-    if (!d.open(QIODevice::ReadOnly)) return false;
-    const QByteArray text = d.read(4096).trimmed();
-    const QByteArray expected = text.left(text.indexOf(' ') < 0 ? text.size() : text.indexOf(' ')).trimmed().toLower();
-    if (expected.size() != 64) return false;
-    for (const char c : expected)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    QFile a(ToQString(archive));
-    if (!a.open(QIODevice::ReadOnly) || a.size() == 0) return false;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&a)) return false;
-    return hash.result().toHex() == expected;
+// What a fetch of this file may bring: its catalogue size, or the fixed limit for the files
+// that have none.
+qint64 FetchLimitFor(const std::string& name) {
+    for (const FileId f : kGameFiles)
+        if (name == FileName(f)) return CatalogueSize(f);
+    if (name.rfind("XSV", 0) == 0) return CatalogueSize(FileId::Visited);
+    return kDefaultFetchLimit;
 }
 
 }  // namespace
+
+std::string UpdateRefusedText(const std::string& reason) {
+    return "The software update on the game host was not installed: " + reason +
+           ".  The game goes on with this version of the player interface.";
+}
 
 std::string UpdateQuestion(int v) {
     return "Version " + std::to_string(v / 10) + "." + std::to_string(v % 10) +
@@ -77,8 +76,7 @@ TransferJobs::~TransferJobs() = default;
 
 fs::path TransferJobs::gameFolder() const { return session_.DataRoot / GameFolderName(session_.GameNumber); }
 
-// Inside the game folder, so that moving a finished file into place is a rename on one disk.
-fs::path TransferJobs::stagingFolder() const { return gameFolder() / ".incoming"; }
+fs::path TransferJobs::stagingFolder() const { return stage_; }
 
 // The first failure of a job is its cause; later ones follow from it.
 void TransferJobs::keepFirstError(const std::string& e) {
@@ -123,6 +121,7 @@ bool TransferJobs::FetchHostEnvironment() {
 
     FtpEngine ftp(session_, settings_, log_);
     if (!connect(ftp, folder)) return false;
+    ftp.setFetchLimit(CatalogueSize(FileId::Environ));
     // Straight into Test.Dat: the local Environ.Dat is never moved.
     if (!ftp.Fetch(FileName(FileId::Environ), TestFilePath(session_))) keepFirstError(ftp.lastError());
     ftp.Quit();
@@ -146,14 +145,17 @@ void TransferJobs::DownloadGameData() {
     if (!connect(ftp, folder)) return;
 
     const fs::path game = gameFolder();
-    const fs::path stage = stagingFolder();
     std::error_code ec;
-    fs::create_directories(game, ec);
-    fs::remove_all(stage, ec);
-    fs::create_directories(stage, ec);
-    if (ec) {
+    fileio::CreateFolderQuietly(game);
+    // Inside the game folder, so that moving a finished file into place is a rename on one disk;
+    // a new folder of a unique name, so that nothing planted there beforehand is written through.
+    for (const auto& e : fs::directory_iterator(game, ec))
+        if (e.path().filename().string().rfind(kStagingPrefix, 0) == 0) fs::remove_all(e.path(), ec);
+    stage_ = fileio::MakeUniqueFolder(game, kStagingPrefix);
+    const fs::path stage = stage_;
+    if (stage.empty()) {
         session_.TransferStatus = 1;
-        lastError_ = "cannot create " + stage.string();
+        lastError_ = "cannot create a staging folder in " + game.string();
     }
 
     QCoreApplication::processEvents();
@@ -164,15 +166,17 @@ void TransferJobs::DownloadGameData() {
     for (const std::string& name : names) {
         if (session_.TransferStatus != 0) break;
         // Straight into the staging folder: nothing there counts until every file is in.
-        QFile out(ToQString(stage / name));
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        fileio::NewFile staged(stage / name);
+        QFile out;
+        if (!staged.ok() || !out.open(staged.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
             session_.TransferStatus = 1;
             keepFirstError("cannot create " + (stage / name).string());
             break;
         }
+        ftp.setFetchLimit(FetchLimitFor(name));
         const bool ok = ftp.FetchInto(name, out);
-        out.close();
-        if (!ok || out.error() != QFileDevice::NoError) {
+        const bool written = ok && out.flush() && out.error() == QFileDevice::NoError && staged.commit();
+        if (!written) {
             session_.TransferStatus = 1;
             keepFirstError(ok ? "cannot write " + (stage / name).string() : ftp.lastError());
             break;
@@ -199,7 +203,7 @@ void TransferJobs::DownloadGameData() {
             }
         }
     }
-    fs::remove_all(stage, ec);
+    if (!stage.empty()) fs::remove_all(stage, ec);
     if (session_.TransferStatus != 0) return;
 
     // The new turn must be in force before the side files are stamped with it.
@@ -259,32 +263,56 @@ void TransferJobs::UpdateProgram() {
     session_.TransferStatus = 0;
     const fs::path dir = session_.DataRoot / kUpdateFolder;
     const fs::path archive = dir / kUpdateArchive;
+    const fs::path signature = dir / kUpdateSignature;
     const fs::path digest = dir / kUpdateDigest;
     fileio::CreateFolderQuietly(dir);
     fileio::RemoveQuietly(dir / "CorvanePlayerInt.exe");
     // Nothing left from an earlier attempt may pass for this download.
-    fileio::RemoveQuietly(archive);
-    fileio::RemoveQuietly(digest);
-    if (!ftp.Fetch(kUpdateDigest, digest) || !ftp.Fetch(kUpdateArchive, archive)) keepFirstError(ftp.lastError());
+    for (const fs::path& f : {archive, signature, digest}) fileio::RemoveQuietly(f);
+    ftp.setFetchLimit(static_cast<qint64>(update::kMaxArchiveBytes));
+    if (!ftp.Fetch(kUpdateArchive, archive)) keepFirstError(ftp.lastError());
+    // The signature and the digest are there or not: a host that signs nothing has no .sig.
+    auto fetchBeside = [&](const char* name, const fs::path& local) -> std::optional<fileio::Bytes> {
+        if (session_.TransferStatus != 0) return std::nullopt;
+        ftp.setFetchLimit(static_cast<qint64>(update::kMaxSideFileBytes));
+        const bool got = ftp.Fetch(name, local);
+        session_.TransferStatus = 0;
+        if (!got) return std::nullopt;
+        return fileio::ReadAll(local, update::kMaxSideFileBytes);
+    };
+    update::UpdateFiles files;
+    files.signature = fetchBeside(kUpdateSignature, signature);
+    files.digest = fetchBeside(kUpdateDigest, digest);
     ftp.Quit();
     log_.hide();
-
-    // The archive is handed on only when it matches the digest published beside it.
-    if (session_.TransferStatus == 0 && !DigestMatches(archive, digest)) {
-        session_.TransferStatus = 1;
-        lastError_ = "the update archive does not match its SHA-256 digest";
-        fileio::RemoveQuietly(archive);
-    }
     if (session_.TransferStatus != 0) {
+        fileio::RemoveQuietly(archive);
         dialogs_.inform(kDownloadErrorTitle, kDownloadError);
+        return;
+    }
+
+    update::UpdatePolicy policy;
+    policy.keys = update::TrustedKeys(settings_.updateKeys, &policy.keyError);
+    policy.acceptUnsigned = settings_.acceptUnsignedUpdates;
+    policy.currentVersion = session_.ProgramVersion;
+    files.archive = fileio::ReadAll(archive, update::kMaxArchiveBytes);
+    const update::UpdateVerdict verdict = update::JudgeUpdate(files, policy);
+    if (!verdict.ok) {
+        lastError_ = "update refused: " + verdict.reason;
+        fileio::RemoveQuietly(archive);
+        dialogs_.inform(kUpdateRefusedTitle, UpdateRefusedText(verdict.reason));
         return;
     }
 
     fs::path updater = settings_.updater;
     if (updater.empty()) updater = fs::path(QCoreApplication::applicationDirPath().toStdString()) / kDefaultUpdater;
+    // The new client starts with this one's settings: the command line's are handed on, the
+    // environment goes with the process.
+    std::vector<std::string> arguments{archive.string()};
+    arguments.insert(arguments.end(), settings_.commandLine.begin(), settings_.commandLine.end());
     const QFileInfo info(ToQString(updater));
     if (!updater.is_absolute() || !info.isFile() || !info.isExecutable() ||
-        !program_.startDetached(updater.string(), archive.string())) {
+        !program_.startDetached(updater.string(), arguments)) {
         lastError_ = "the update installer " + updater.string() + " cannot be started";
         dialogs_.inform(kUpdaterMissingTitle, kUpdaterMissing);
         return;

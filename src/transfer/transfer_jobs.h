@@ -44,6 +44,7 @@ inline constexpr const char* kDownloadErrorTitle = "Download Error";
 inline constexpr const char* kDownloadError =
     "There was an error durring the download.  Either try to download the software update again another time or "
     "contact the game referee.";
+inline constexpr const char* kUpdateRefusedTitle = "Update Refused";
 inline constexpr const char* kUpdaterMissingTitle = "Batch File Missing";
 inline constexpr const char* kUpdaterMissing =
     "The DOS batch file neccessary to run the auto-update appears missing from your computer.  Please contact the "
@@ -52,14 +53,21 @@ inline constexpr const char* kUpdaterMissing =
 
 // The update question for a newest-version byte such as 51 ("Version 5.1 of ...").
 std::string UpdateQuestion(int newestVersion);
+// Why an update was not installed, for the "Update Refused" message.
+std::string UpdateRefusedText(const std::string& reason);
+
+// Staging folders of downloads in the game folder start with this.
+inline constexpr const char* kStagingPrefix = ".incoming.";
 
 // Host folder of client updates and the files fetched from it.
 inline constexpr const char* kUpdateFolder = "ProgBU";
 inline constexpr const char* kUpdateArchive = "CorvanePlayerInt.zip";
+inline constexpr const char* kUpdateSignature = "CorvanePlayerInt.zip.sig";   // Ed25519, in hexadecimal
 inline constexpr const char* kUpdateDigest = "CorvanePlayerInt.zip.sha256";  // "hex  name" as sha256sum writes
 // The update installer beside the program when the settings name none. It is started by its
-// absolute path, without a shell, with the verified archive's absolute path as its only
-// argument; it installs the new client and starts it again.
+// absolute path, without a shell, with the checked archive's absolute path and then the
+// settings of this client's command line as its arguments; it installs the new client and
+// starts it with those settings.
 inline constexpr const char* kDefaultUpdater = "corvane-update";
 
 // The jobs over FTP, as the sign-in, the home page, the submission and the command line call them.
@@ -84,8 +92,10 @@ public:
     void DownloadGameData() override;
     // Sends the power's XMS and XPO files; "Orders Submitted" only when both arrived.
     void UploadOrders() override;
-    // Offers the newer client named in the environment file; on OK fetches the archive and its
-    // SHA-256 digest, checks them, starts the updater and ends the run.
+    // Offers the newer client named in the environment file; on OK fetches the archive with its
+    // signature (and digest), and only when the archive is signed by a trusted key (or, where
+    // the settings accept unsigned updates, passes its checksums) and raises the version,
+    // starts the updater and ends the run. Otherwise "Update Refused", and the run goes on.
     void UpdateProgram() override;
     bool busy() const override { return session_.busy.busy(); }
 
@@ -93,6 +103,8 @@ public:
     const std::string& lastError() const { return lastError_; }
 
     std::filesystem::path gameFolder() const;
+    // Where the last download gathered its files: a new folder in the game folder, removed when
+    // the download ends.
     std::filesystem::path stagingFolder() const;
 
 private:
@@ -108,6 +120,7 @@ private:
     StatusLog& log_;
     Program& program_;
     std::string lastError_;
+    std::filesystem::path stage_;
 };
 
 // Test.Dat: the host's environment file while the currency test runs.

@@ -328,6 +328,21 @@ TEST_F(CliTest, StatusShowsPowerTurnDeadlineAndSubmission) {
     EXPECT_NE(out.find("submission: Orders Previously Submitted (2024-01-01 12:00)\n"), std::string::npos) << out;
 }
 
+// Names come from the game host: a control sequence in one must reach the terminal as text.
+TEST_F(CliTest, ControlCharactersInGameDataArePrintedEscaped) {
+    host.SetPowerName(2, "Blue\x1b[2J\x07\x7f");
+    host.SetSystemName(2, "Be\x1b]0;owned\x07ta");
+    downloaded();
+    EXPECT_EQ(run(cmd("status")), kExitOk) << err;
+    EXPECT_NE(out.find("power: 2 Blue\\x1B[2J\\x07\\x7F\n"), std::string::npos) << out;
+    EXPECT_EQ(run(cmd("path", {"1", "3"})), kExitOk) << err;
+    EXPECT_NE(out.find("Be\\x1B]0;owned\\x07ta"), std::string::npos) << out;
+    EXPECT_EQ(run(cmd("submit")), kExitOk) << err;
+    EXPECT_NE(err.find("Blue\\x1B[2J"), std::string::npos) << err;
+    for (const std::string& text : {out, err})
+        for (const char c : text) EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)) << int(c);
+}
+
 TEST_F(CliTest, StatusWithoutLocalDataIsASignInFailure) {
     EXPECT_EQ(run(cmd("status")), kExitSignIn);
     EXPECT_TRUE(out.empty());

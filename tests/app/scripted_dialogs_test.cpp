@@ -56,12 +56,12 @@ TEST(ScriptedProgram, ExitThrowsWithTheCodeAndStartsAreRecorded) {
         EXPECT_STREQ(e.what(), "exitNow(3)");
     }
     EXPECT_EQ(program.exits(), std::vector<int>{3});
-    EXPECT_TRUE(p.startDetached("/opt/corvane/update.sh", "CorvaneUpdate.zip"));
+    EXPECT_TRUE(p.startDetached("/opt/corvane/update.sh", {"CorvaneUpdate.zip"}));
     program.setStartResult(false);
-    EXPECT_FALSE(p.startDetached("/bin/false", ""));
+    EXPECT_FALSE(p.startDetached("/bin/false", {}));
     ASSERT_EQ(program.starts().size(), 2u);
     EXPECT_EQ(program.starts()[0].path, "/opt/corvane/update.sh");
-    EXPECT_EQ(program.starts()[0].argument, "CorvaneUpdate.zip");
+    EXPECT_EQ(program.starts()[0].arguments, std::vector<std::string>{"CorvaneUpdate.zip"});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Byte access to the game files: 1-based positions, zeros past the end, gaps filled with zeros.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "data/file_io.h"
@@ -122,6 +124,81 @@ TEST(FileIo, BufferHelpersAreLittleEndianAndOneBased) {
         fileio::PutF64(e, 1, v);
         EXPECT_EQ(fileio::GetF64(e, 1), v);
     }
+}
+
+// Links in a game folder are a neighbour's doing: they read as missing and are never written
+// through; a whole-file write replaces the link itself.
+TEST(FileIo, LinksAreNeitherReadNorWrittenThrough) {
+    testing::TempDir dir;
+    const Bytes target = {1, 2, 3, 4};
+    ASSERT_TRUE(fileio::WriteAll(dir / "target", target));
+    fs::create_symlink(dir / "target", dir / "link");
+    const unsigned char nine = 9;
+    EXPECT_FALSE(fileio::WriteAt(dir / "link", 1, &nine, 1));
+    EXPECT_TRUE(fileio::ReadAll(dir / "link").empty());
+    size_t present = 99;
+    EXPECT_EQ(fileio::ReadAt(dir / "link", 1, 2, &present), Bytes(2, 0));
+    EXPECT_EQ(present, 0u);
+    EXPECT_EQ(fileio::ReadAll(dir / "target"), target);
+
+    ASSERT_TRUE(fileio::WriteAll(dir / "link", Bytes{7, 7}));
+    EXPECT_FALSE(fs::is_symlink(dir / "link"));
+    EXPECT_EQ(fileio::ReadAll(dir / "link"), (Bytes{7, 7}));
+    EXPECT_EQ(fileio::ReadAll(dir / "target"), target);
+
+    // A link to a missing file is not followed into creating it either.
+    fs::create_symlink(dir / "nowhere", dir / "dangling");
+    EXPECT_FALSE(fileio::WriteAt(dir / "dangling", 1, &nine, 1));
+    EXPECT_FALSE(fs::exists(dir / "nowhere"));
+    // Nor is a FIFO of a file's name waited on.
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    EXPECT_TRUE(fileio::ReadAll(dir / "fifo").empty());
+    EXPECT_FALSE(fileio::WriteAt(dir / "fifo", 1, &nine, 1));
+}
+
+TEST(FileIo, ReadsTakeNoMoreThanAskedWhateverTheFileSize) {
+    testing::TempDir dir;
+    ASSERT_TRUE(fileio::WriteAll(dir / "huge", Bytes{5, 6, 7}));
+    fs::resize_file(dir / "huge", 2ull << 30);  // sparse: no disk, and no memory either
+    const Bytes head = fileio::ReadAll(dir / "huge", 5);
+    EXPECT_EQ(head, (Bytes{5, 6, 7, 0, 0}));
+    EXPECT_EQ(fileio::ReadAll(dir / "huge", 0).size(), 0u);
+    EXPECT_EQ(fileio::ReadAll(dir / "short", 100).size(), 0u);
+    EXPECT_EQ(fileio::ReadAll(dir / "huge", 100000).size(), 100000u);
+}
+
+TEST(FileIo, NewFilesAppearWholeUnderTheirNameOrNotAtAll) {
+    testing::TempDir dir;
+    fs::create_symlink(dir / "target", dir / "f");
+    {
+        fileio::NewFile a(dir / "f", 0600), b(dir / "f");
+        ASSERT_TRUE(a.ok() && b.ok());
+        EXPECT_NE(a.tempPath(), b.tempPath());  // unique names: nothing to plant beforehand
+        EXPECT_EQ(a.tempPath().parent_path(), dir.path());
+        EXPECT_TRUE(a.write("abc", 3));
+        ASSERT_TRUE(a.commit());
+        EXPECT_TRUE(b.write("never", 5));
+    }  // b goes without commit: its temporary file too
+    EXPECT_FALSE(fs::is_symlink(dir / "f"));
+    EXPECT_FALSE(fs::exists(dir / "target"));
+    EXPECT_EQ(fileio::ReadAll(dir / "f"), (Bytes{'a', 'b', 'c'}));
+    EXPECT_EQ(fs::status(dir / "f").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++n;
+    EXPECT_EQ(n, 1u);
+}
+
+TEST(FileIo, NewFoldersArePrivate) {
+    testing::TempDir dir;
+    fileio::CreateFolderQuietly(dir / "a" / "b" / "c");
+    for (const fs::path& p : {dir / "a", dir / "a" / "b", dir / "a" / "b" / "c"})
+        EXPECT_EQ(fs::status(p).permissions() & fs::perms::all, fs::perms::owner_all) << p;
+    const fs::path u = fileio::MakeUniqueFolder(dir / "a", ".incoming.");
+    ASSERT_FALSE(u.empty());
+    EXPECT_EQ(u.parent_path(), dir / "a");
+    EXPECT_EQ(u.filename().string().rfind(".incoming.", 0), 0u);
+    EXPECT_EQ(fs::status(u).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_NE(fileio::MakeUniqueFolder(dir / "a", ".incoming."), u);
 }
 
 }  // namespace

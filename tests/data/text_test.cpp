@@ -66,5 +66,12 @@ TEST(Text, ConversionExamples) {
     EXPECT_EQ(Utf8ToCp1252("\xC2\xA0"), "\xA0");  // the shortest form of a no-break space is fine
 }
 
+TEST(Text, ControlCharactersAreEscapedForTheTerminal) {
+    EXPECT_EQ(EscapeControls("Blue\x1b[2J"), "Blue\\x1B[2J");
+    EXPECT_EQ(EscapeControls(std::string("a\0b\tc\r\n\x7f", 8)), "a\\x00b\\x09c\\x0D\\x0A\\x7F");
+    EXPECT_EQ(EscapeControls("Zo\xc3\xab \xe2\x82\xac 1/2"), "Zo\xc3\xab \xe2\x82\xac 1/2");  // UTF-8 untouched
+    EXPECT_EQ(EscapeControls(""), "");
+}
+
 }  // namespace
 }  // namespace corvane

@@ -81,6 +81,34 @@ TEST_F(FtpServeTest, AcceptsTheOrderAndMessageFilesAndNothingElse) {
     EXPECT_FALSE(fs::exists(game / "XPO1.Dat"));
 }
 
+// A name that climbs out of the game folder lands nowhere, however the client sends it.
+TEST_F(FtpServeTest, UploadsLandOnlyInsideTheGameFolders) {
+    for (const bool anyUpload : {false, true}) {
+        SCOPED_TRACE(anyUpload ? "any upload" : "player files only");
+        FtpHost::Options o;
+        o.anyUpload = anyUpload;
+        FtpHost h(dir.path() / "host", o);
+        ASSERT_TRUE(h.running()) << h.error();
+        const fs::path local = dir.path() / "XPO009.Dat";
+        fileio::WriteAll(local, fileio::Bytes(32060, 1));
+        const fs::path root = dir.path() / "host";
+        for (const char* method : {"multicwd", "nocwd", "singlecwd"}) {
+            SCOPED_TRACE(method);
+            EXPECT_NE(Curl(h, {"--path-as-is", "--ftp-method", method, "-T", local.string()},
+                           "/Corvane/G00001/../XPO009.Dat"), 0);
+            EXPECT_NE(Curl(h, {"--path-as-is", "--ftp-method", method, "-T", local.string()},
+                           "/Corvane/G00001/../../XPO009.Dat"), 0);
+            EXPECT_NE(Curl(h, {"--ftp-method", method, "-T", local.string()}, "/XPO009.Dat"), 0);
+        }
+        EXPECT_FALSE(fs::exists(root / "Corvane" / "XPO009.Dat"));
+        EXPECT_FALSE(fs::exists(root / "XPO009.Dat"));
+        // The game folder itself still takes it.
+        ASSERT_EQ(Curl(h, {"-T", local.string()}, "/Corvane/G00001/XPO009.Dat"), 0);
+        EXPECT_TRUE(fs::exists(game / "XPO009.Dat"));
+        fs::remove(game / "XPO009.Dat");
+    }
+}
+
 TEST_F(FtpServeTest, AnyUploadWhenAsked) {
     FtpHost::Options o;
     o.anyUpload = true;

@@ -9,6 +9,7 @@
 #include "host/sample_game.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "update/update_check.h"
 
 namespace corvane {
 namespace {
@@ -139,6 +140,62 @@ TEST(HostCli, TheProgramWritesWhatTheLibraryWrites) {
     }
     EXPECT_GT(files, 14);
     EXPECT_NE(run.out.find("player user=demo password=star1 power=1\n"), std::string::npos);
+}
+
+// A publisher's round: a key, a published and signed update, offered in a game; the client's
+// own check accepts it with the public key and nothing else.
+TEST(HostCli, KeygenPublishAndSignAnUpdate) {
+    testing::TempDir dir;
+    ASSERT_EQ(Host({"new-game", "--root", dir.path().string()}).status, 0);
+    const fs::path key = dir / "referee.key";
+    CommandRun r = Host({"keygen", "--out", key.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(fs::status(key).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Host({"keygen", "--out", key.string()}).status, 1) << "a key is never overwritten";
+    std::string error;
+    const fileio::Bytes pubText = fileio::ReadAll(fs::path(key.string() + ".pub"));
+    const auto keys = update::ParseKeys(std::string(pubText.begin(), pubText.end()), &error);
+    ASSERT_EQ(keys.size(), 1u) << error;
+
+    const fs::path program = dir / "corvane";
+    fileio::WriteAll(program, fileio::Bytes(3000, 'p'), 0755);
+    r = Host({"publish-update", "--root", dir.path().string(), "--version", "5.3", "--key", key.string(), "--game", "1",
+              program.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const fs::path folder = dir / "Corvane" / "ProgBU";
+    update::UpdateFiles files;
+    files.archive = fileio::ReadAll(folder / "CorvanePlayerInt.zip");
+    files.signature = fileio::ReadAll(folder / "CorvanePlayerInt.zip.sig");
+    files.digest = fileio::ReadAll(folder / "CorvanePlayerInt.zip.sha256");
+    update::UpdatePolicy policy;
+    policy.keys = keys;
+    policy.currentVersion = 50;
+    const update::UpdateVerdict v = update::JudgeUpdate(files, policy);
+    EXPECT_TRUE(v.ok) << v.reason;
+    EXPECT_EQ(v.version, 53);
+    EXPECT_EQ(GameStore(host::GameFolder(dir.path(), 1)).GetNewestClientVersion(), 53);
+
+    // Re-signed by hand after a change: sign-update writes the signature of what is there now.
+    fs::remove(folder / "CorvanePlayerInt.zip.sig");
+    ASSERT_EQ(Host({"sign-update", "--key", key.string(), (folder / "CorvanePlayerInt.zip").string()}).status, 0);
+    files.signature = fileio::ReadAll(folder / "CorvanePlayerInt.zip.sig");
+    EXPECT_TRUE(update::JudgeUpdate(files, policy).ok);
+
+    // Without a key the update is published unsigned, and only a client accepting that takes it.
+    r = Host({"publish-update", "--root", dir.path().string(), "--version", "5.4", program.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::exists(folder / "CorvanePlayerInt.zip.sig"));
+    files = {fileio::ReadAll(folder / "CorvanePlayerInt.zip"), {}, fileio::ReadAll(folder / "CorvanePlayerInt.zip.sha256")};
+    EXPECT_FALSE(update::JudgeUpdate(files, policy).ok);
+    policy.acceptUnsigned = true;
+    EXPECT_TRUE(update::JudgeUpdate(files, policy).ok);
+
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"publish-update", "--root", dir.path().string(), "--version", "5", program.string()},
+          {"publish-update", "--root", dir.path().string(), "--version", "5.1"},
+          {"sign-update", "--key", (dir / "nokey").string(), program.string()},
+          {"keygen"}})
+        EXPECT_EQ(Host(bad).status, 2) << bad[0];
 }
 
 }  // namespace

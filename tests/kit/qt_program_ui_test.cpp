@@ -16,23 +16,24 @@ std::string ReadAll(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(QtProgram, StartsTheProgramWithOneArgumentAndNoShell) {
+TEST(QtProgram, StartsTheProgramWithItsArgumentsAndNoShell) {
     testing::TempDir dir;
     // Shell characters and blanks reach the program as one plain argument.
     const std::filesystem::path target = dir / "a b;touch x'$HOME'";
     QtProgram program;
-    ASSERT_TRUE(program.startDetached("/usr/bin/touch", target.string()));
+    ASSERT_TRUE(program.startDetached("/usr/bin/touch", {target.string(), (dir / "second").string()}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(target); }, 20000));
     EXPECT_FALSE(std::filesystem::exists(dir / "x"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(dir / "second"); }, 20000));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 2);
 }
 
 TEST(QtProgram, RefusesWhatItCannotStart) {
     QtProgram program;
-    EXPECT_FALSE(program.startDetached("touch", "/tmp/never"));  // nothing is looked up on PATH
-    EXPECT_FALSE(program.startDetached("./touch", "/tmp/never"));
-    EXPECT_FALSE(program.startDetached("", "/tmp/never"));
-    EXPECT_FALSE(program.startDetached("/nonexistent/corvane-updater", "x"));
+    EXPECT_FALSE(program.startDetached("touch", {"/tmp/never"}));  // nothing is looked up on PATH
+    EXPECT_FALSE(program.startDetached("./touch", {"/tmp/never"}));
+    EXPECT_FALSE(program.startDetached("", {"/tmp/never"}));
+    EXPECT_FALSE(program.startDetached("/nonexistent/corvane-updater", {"x"}));
 }
 
 TEST(QtProgramDeathTest, ExitNowEndsTheRunWithItsCodeAndFlushesOutput) {

@@ -130,7 +130,8 @@ TEST_F(SubmitTest, PowerWithoutUnitsSendsHeaderRenameAreaAndEmptyRecords) {
     st().SetAllianceOrder(kPower, 12);
     addShip(1, kOther);  // another power's units send nothing
     start();
-    // Bytes the client never writes survive, in the head and beyond the records.
+    // Bytes the client never writes survive in the head; nothing past the file's layout is read,
+    // so nothing there is kept (or sent).
     Bytes before = orderFile();
     for (long p = 40; p <= 50; ++p) fileio::PutU8(before, p, 0xA0 + static_cast<int>(p - 40));
     fileio::PutU8(before, 32100, 0x55);
@@ -140,7 +141,7 @@ TEST_F(SubmitTest, PowerWithoutUnitsSendsHeaderRenameAreaAndEmptyRecords) {
     EXPECT_TRUE(r.submitted());
     EXPECT_EQ(r.limitMessages, 0);
     const Bytes b = orderFile();
-    ASSERT_EQ(b.size(), 32100u);
+    ASSERT_EQ(b.size(), static_cast<size_t>(kOrderFileSize));
     EXPECT_EQ(fileio::GetI16(b, 1), kTurn);
     EXPECT_EQ(Text(b, 3, 15), storedUserName());
     EXPECT_EQ(Text(b, 18, 10), storedPassword());
@@ -154,7 +155,6 @@ TEST_F(SubmitTest, PowerWithoutUnitsSendsHeaderRenameAreaAndEmptyRecords) {
     EXPECT_EQ(fileio::GetI16(b, 37), -300);
     EXPECT_EQ(fileio::GetU8(b, 39), 12);
     for (long p = 40; p <= 50; ++p) EXPECT_EQ(fileio::GetU8(b, p), 0xA0 + p - 40) << p;
-    EXPECT_EQ(fileio::GetU8(b, 32100), 0x55);
     for (int i = 1; i <= kRenameSlots; ++i) {
         EXPECT_EQ(fileio::GetU8(b, RenameSlotAt(i)), 0);
         EXPECT_EQ(Text(b, RenameSlotAt(i) + 3, 15), std::string(15, ' '));
@@ -475,10 +475,9 @@ TEST_F(SubmitTest, NoPowerOrBusyTransferDoesNothing) {
 
 TEST_F(SubmitTest, UnwritableFilesAreNotUploaded) {
     start();
-    // A folder in the way of the file written beside the order file: the file cannot be replaced.
-    std::filesystem::path part = orderPath();
-    part += ".part";
-    std::filesystem::create_directory(part);
+    // A folder in the way of the order file: it cannot be replaced.
+    std::filesystem::remove(orderPath());
+    std::filesystem::create_directory(orderPath());
     const SubmitResult r = submit();
     EXPECT_EQ(r.outcome, SubmitOutcome::NotWritten);
     EXPECT_EQ(transfers.upload.calls, 0);

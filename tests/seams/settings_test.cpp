@@ -38,6 +38,9 @@ TEST(Settings, Defaults) {
     EXPECT_EQ(s.fetchTimeoutMs, 10000);
     EXPECT_EQ(s.sendTimeoutMs, 15000);
     EXPECT_EQ(s.updater, fs::path());
+    EXPECT_EQ(s.updateKeys, fs::path());
+    EXPECT_FALSE(s.acceptUnsignedUpdates);
+    EXPECT_TRUE(s.commandLine.empty());
 }
 
 TEST(Settings, DataRootFollowsTheUsersDataFolder) {
@@ -85,6 +88,9 @@ const std::vector<Setting>& AllSettings() {
         {"--fetch-timeout-ms", "CORVANE_FETCH_TIMEOUT_MS", "500", "600", [](const Settings& s) { return std::to_string(s.fetchTimeoutMs); }},
         {"--send-timeout-ms", "CORVANE_SEND_TIMEOUT_MS", "700", "800", [](const Settings& s) { return std::to_string(s.sendTimeoutMs); }},
         {"--updater", "CORVANE_UPDATER", "/env/update.sh", "/opt/update.sh", [](const Settings& s) { return s.updater.string(); }},
+        {"--update-keys", "CORVANE_UPDATE_KEYS", "/env/keys", "/opt/keys", [](const Settings& s) { return s.updateKeys.string(); }},
+        {"--accept-unsigned-updates", "CORVANE_ACCEPT_UNSIGNED_UPDATES", "no", "yes",
+         [](const Settings& s) { return std::string(s.acceptUnsignedUpdates ? "yes" : "no"); }},
     };
     return s;
 }
@@ -142,6 +148,28 @@ TEST(Settings, PassiveFlagForms) {
     EXPECT_NE(Parse({"--passive=maybe"}, {}).error, "");
 }
 
+TEST(Settings, AcceptUnsignedUpdatesIsASwitch) {
+    EXPECT_TRUE(Parse({"--accept-unsigned-updates"}, {}).settings.acceptUnsignedUpdates);
+    EXPECT_FALSE(Parse({"--accept-unsigned-updates=no"}, {{"CORVANE_ACCEPT_UNSIGNED_UPDATES", "yes"}})
+                     .settings.acceptUnsignedUpdates);
+    EXPECT_NE(Parse({}, {{"CORVANE_ACCEPT_UNSIGNED_UPDATES", "perhaps"}}).error, "");
+}
+
+// An updated client starts with the settings of the command line that started this one; the
+// environment reaches it by itself.
+TEST(Settings, TheCommandLineSettingsAreKeptForAnUpdatedClient) {
+    const SettingsParse r = Parse({"--host", "h.example", "status", "--port=2121", "--passive", "--data-root", "/d"},
+                                  {{"CORVANE_FTP_ACCOUNT", "env"}});
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.settings.commandLine,
+              (std::vector<std::string>{"--host=h.example", "--port=2121", "--passive=yes", "--data-root=/d"}));
+    EXPECT_EQ(r.rest, std::vector<std::string>{"status"});
+    const SettingsParse again = Parse(r.settings.commandLine, {});
+    EXPECT_EQ(again.settings.host, "h.example");
+    EXPECT_EQ(again.settings.port, 2121);
+    EXPECT_TRUE(again.settings.passive);
+}
+
 TEST(Settings, InvalidPortsAreRefused) {
     for (const std::string bad : {"0", "65536", "abc", "-1", "", "21x", " 21", "99999999999", "1e3", "+21"}) {
         EXPECT_NE(Parse({"--port", bad}, {}).error, "") << "'" << bad << "'";
@@ -178,7 +206,8 @@ TEST(Settings, LineBreaksAreRefusedEverywhere) {
     for (const std::string br : {"\r", "\n", "\r\n"}) {
         for (const Setting& s : AllSettings()) {
             const std::string v = std::string(s.optionValue) + br + "QUIT";
-            if (std::string(s.flag) != "--passive") {  // the only flag without a separate value
+            const std::string flag = s.flag;
+            if (flag != "--passive" && flag != "--accept-unsigned-updates") {  // switches take no separate value
                 EXPECT_NE(Parse({s.flag, v}, {}).error, "") << s.flag;
             }
             EXPECT_NE(Parse({std::string(s.flag) + "=" + v}, {}).error, "") << s.flag;

@@ -67,8 +67,8 @@ void ScriptedProgram::exitNow(int code) {
     throw ExitCalled(code);
 }
 
-bool ScriptedProgram::startDetached(const std::string& absolutePath, const std::string& argument) {
-    starts_.push_back({absolutePath, argument});
+bool ScriptedProgram::startDetached(const std::string& absolutePath, const std::vector<std::string>& arguments) {
+    starts_.push_back({absolutePath, arguments});
     return startResult_;
 }
 

@@ -76,11 +76,11 @@ class ScriptedProgram : public Program {
 public:
     struct Start {
         std::string path;
-        std::string argument;
+        std::vector<std::string> arguments;
     };
 
     [[noreturn]] void exitNow(int code) override;
-    bool startDetached(const std::string& absolutePath, const std::string& argument) override;
+    bool startDetached(const std::string& absolutePath, const std::vector<std::string>& arguments) override;
 
     void setStartResult(bool ok) { startResult_ = ok; }
     const std::vector<int>& exits() const { return exits_; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <sstream>
 
 namespace corvane::testing {
@@ -123,7 +124,7 @@ void ScriptedFtpServer::onLine(Client& c, const std::string& line) {
                          std::to_string(p % 256) + ")"});
     }
     if (verb == "RETR") {
-        if (!files.count(arg)) return reply(c, {"550 No such file"});
+        if (!files.count(arg) && !generated.count(arg)) return reply(c, {"550 No such file"});
         return startData(c, verb, arg);
     }
     if (verb == "STOR") return startData(c, verb, arg);
@@ -186,6 +187,7 @@ void ScriptedFtpServer::runData(Client& c) {
         take();
         return;
     }
+    if (const auto g = generated.find(c.name); g != generated.end()) return streamGenerated(c, s, g->second);
     const QByteArray bytes = files[c.name];
     const bool fault = faultApplies(c);
     if (fault && script.fault == DataFault::CutAndStall) {
@@ -199,6 +201,29 @@ void ScriptedFtpServer::runData(Client& c) {
     });
     s->write(cut ? bytes.left(bytes.size() / 2) : bytes);
     s->disconnectFromHost();
+}
+
+// Writes the file a block at a time, a little ahead of what the client has taken; a client that
+// hangs up early gets "426".
+void ScriptedFtpServer::streamGenerated(Client& c, QTcpSocket* s, qint64 size) {
+    static constexpr qint64 kBlock = 64 * 1024, kAhead = 4 * kBlock;
+    auto left = std::make_shared<qint64>(size);
+    Client* cp = &c;
+    auto more = [this, s, left] {
+        while (*left > 0 && s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < kAhead) {
+            const qint64 n = std::min(kBlock, *left);
+            s->write(QByteArray(static_cast<qsizetype>(n), 'g'));
+            *left -= n;
+            generatedSent += n;
+        }
+        if (*left == 0 && s->bytesToWrite() == 0) s->disconnectFromHost();
+    };
+    connect(s, &QTcpSocket::bytesWritten, this, more);
+    connect(s, &QTcpSocket::disconnected, this, [this, cp, s, left] {
+        if (cp->data == s) cp->data = nullptr;
+        reply(*cp, *left == 0 ? script.retrDone : std::vector<std::string>{"426 Connection closed; transfer aborted"});
+    });
+    more();
 }
 
 }  // namespace corvane::testing

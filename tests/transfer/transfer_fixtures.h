@@ -77,12 +77,12 @@ struct ProgramExited {
 class RecordingProgram : public Program {
 public:
     [[noreturn]] void exitNow(int code) override { throw ProgramExited{code}; }
-    bool startDetached(const std::string& path, const std::string& argument) override {
-        started.push_back({path, argument});
+    bool startDetached(const std::string& path, const std::vector<std::string>& arguments) override {
+        started.push_back({path, arguments});
         return startResult;
     }
     bool startResult = true;
-    std::vector<std::pair<std::string, std::string>> started;
+    std::vector<std::pair<std::string, std::vector<std::string>>> started;
 };
 
 // Bytes that differ by file and turn, so a stale or mixed-up file shows.

@@ -2,13 +2,15 @@
 // is told, and that a failure never touches the previous turn's files.
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <QEventLoop>
 #include <QFile>
 #include <QTcpServer>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "host/sample_game.h"
 #include "orders/order_file.h"
@@ -17,11 +19,15 @@
 #include "support/temp_dir.h"
 #include "transfer/transfer_fixtures.h"
 #include "transfer/transfer_jobs.h"
+#include "update/update_check.h"
+#include "support/run_program.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
+
+QByteArray Q(const fileio::Bytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size())); }
 using namespace transfer_text;
 using testing::FastSettings;
 using testing::ScriptedFtpServer;
@@ -388,6 +394,96 @@ TEST_F(JobsTest, AMissingOrEmptyFileToSendIsAFailure) {
     }
 }
 
+// ---- what a host may send -------------------------------------------------------------------
+
+long PeakKib() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// A host that serves a file far larger than the file may be: the fetch is cut off at the
+// file's limit and fails like any failed fetch. 300 MB are offered, streamed as they are taken.
+TEST_F(JobsTest, AHostSendingMoreThanAFileMayHoldIsCutOffAndThePreviousTurnStays) {
+    constexpr qint64 kOffered = 300ll << 20;
+    struct Case {
+        const char* file;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Power.Dat", "more than the 9000 bytes"},    // its catalogue size
+        {"XPE005.Dat", "more than the 1048576 bytes"},  // no catalogue size: the fixed limit
+    };
+    const Files before = writePreviousTurn();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ScriptedFtpServer server;
+        serveTurn(server, 8);
+        server.files.erase(c.file);
+        server.generated[c.file] = kOffered;
+        dialogs.shown.clear();
+        const long peakBefore = PeakKib();
+        TransferJobs& jobs = jobsFor(server.port(), 5000);
+
+        jobs.DownloadGameData();
+
+        EXPECT_EQ(session.TransferStatus, 1);
+        EXPECT_NE(jobs.lastError().find(c.error), std::string::npos) << jobs.lastError();
+        EXPECT_EQ(testing::Snapshot(game()), before);
+        EXPECT_EQ(session.store.tables().TurnNumber, 0);
+        EXPECT_FALSE(dialogs.saw(kFinishedTitle));
+        // Cut off early: only a small part of what was offered ever left the host.
+        EXPECT_LT(server.generatedSent, 32ll << 20);
+        std::printf("[ measure ] %s offered %lld bytes: %lld sent before the cut, peak resident %ld KiB (before %ld KiB)\n",
+                    c.file, static_cast<long long>(kOffered), static_cast<long long>(server.generatedSent), PeakKib(),
+                    peakBefore);
+        RecordProperty(std::string("peak_rss_kib_") + c.file, static_cast<int>(PeakKib()));
+    }
+
+    // The currency test's copy of the host's environment likewise.
+    ScriptedFtpServer server;
+    server.generated["Environ.Dat"] = kOffered;
+    TransferJobs& jobs = jobsFor(server.port(), 5000);
+    EXPECT_FALSE(jobs.FetchHostEnvironment());
+    EXPECT_EQ(session.TransferStatus, 1);
+    EXPECT_NE(jobs.lastError().find("more than the 18398 bytes"), std::string::npos) << jobs.lastError();
+    EXPECT_FALSE(fs::exists(TestFilePath(session)));
+    EXPECT_EQ(testing::Snapshot(game()), before);
+}
+
+// Links planted in the game folder: fetched files replace the link, never its target.
+TEST_F(JobsTest, FetchesNeverWriteThroughALinkInTheGameFolder) {
+    writePreviousTurn();
+    const fs::path outside = dir / "outside";
+    const fileio::Bytes mine = testing::FileBytes("mine", 1, 5000);
+    fileio::WriteAll(outside, mine);
+    fs::create_directories(dir / "elsewhere");
+    for (const char* name : {"Test.Dat", "Power.Dat", "XSV005.Dat"}) {
+        fs::remove(game() / name);
+        fs::create_symlink(outside, game() / name);
+    }
+    fs::create_directory_symlink(dir / "elsewhere", game() / ".incoming");
+    fs::create_directory_symlink(dir / "elsewhere", game() / ".incoming.planted");
+    ScriptedFtpServer server;
+    serveTurn(server, 8);
+    TransferJobs& jobs = jobsFor(server.port(), 5000);
+
+    EXPECT_TRUE(jobs.FetchHostEnvironment()) << jobs.lastError();
+    EXPECT_FALSE(fs::is_symlink(TestFilePath(session)));
+    EXPECT_EQ(Q(fileio::ReadAll(TestFilePath(session))), server.files["Environ.Dat"]);
+    RemoveTestFile(session);
+    jobs.DownloadGameData();
+    EXPECT_EQ(session.TransferStatus, 0) << jobs.lastError();
+    for (const char* name : {"Power.Dat", "XSV005.Dat"}) {
+        EXPECT_FALSE(fs::is_symlink(game() / name)) << name;
+        EXPECT_EQ(Q(fileio::ReadAll(game() / name)), server.files[name]) << name;
+    }
+    EXPECT_EQ(fileio::ReadAll(outside), mine);
+    EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
+    EXPECT_FALSE(fs::exists(jobs.stagingFolder()));
+    EXPECT_EQ(jobs.stagingFolder().parent_path(), game());
+}
+
 // ---- one transfer at a time ------------------------------------------------------------------
 
 TEST_F(JobsTest, NoSecondJobStartsWhileOneRuns) {
@@ -453,32 +549,60 @@ TEST_F(JobsTest, AHeldActionRunsItsOwnJobsButNoneThatSlipInMeanwhile) {
 
 // ---- client update ---------------------------------------------------------------------------
 
+fileio::Bytes B(const std::string& s) { return fileio::Bytes(s.begin(), s.end()); }
+
+// The host publishes version 5.1, signed by the key in the player's trusted key file.
 class UpdateTest : public JobsTest {
-protected:
+public:  // the cases' lambdas change the fixture through a reference
     void SetUp() override {
         JobsTest::SetUp();
         writePreviousTurn();
         fileio::PutU8(environ_, 1, 51);
         fileio::WriteAt(game() / "Environ.Dat", 6399, environ_.data(), 1);
-        archive = QByteArray(50000, 'z');
-        server.files[kUpdateArchive] = archive;
-        server.files[kUpdateDigest] =
-            QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex() + "  CorvanePlayerInt.zip\n";
+        key = update::GenerateKeyPair();
+        publish(archiveOf("5.1"), true);
+        keyFile = dir / "trusted-keys";
+        fileio::WriteAll(keyFile, B("# the referee's key\n" + update::ToHex(key.publicKey) + "\n"));
         updater = dir / "bin" / "corvane-update";
         fs::create_directories(updater.parent_path());
-        fileio::WriteAll(updater, {'#', '!', '/', 'b', 'i', 'n', '/', 's', 'h', '\n'});
-        fs::permissions(updater, fs::perms::owner_all);
+        fileio::WriteAll(updater, B("#!/bin/sh\n"), 0755);
+    }
+    fileio::Bytes archiveOf(const std::string& version) const {
+        return update::WriteArchive({{"VERSION", B(version + "\n"), 0100644},
+                                     {"corvane", B("#!/bin/sh\necho new client\n"), 0100755}});
+    }
+    // The archive with its digest and, when signed, its signature.
+    void publish(const fileio::Bytes& zip, bool sign, const update::SecretKey* by = nullptr) {
+        server.files.clear();
+        server.files[kUpdateArchive] = Q(zip);
+        server.files[kUpdateDigest] = QByteArray::fromStdString(update::Sha256Line(zip, kUpdateArchive));
+        if (sign) server.files[kUpdateSignature] = QByteArray::fromStdString(update::ToHex(update::Sign(zip, by ? *by : key.secretKey)) + "\n");
     }
     TransferJobs& updateJobs() {
         TransferJobs& j = jobsFor(server.port(), 5000);
         settings.updater = updater;
+        settings.updateKeys = keyFile;
+        settings.commandLine = {"--host=127.0.0.1", "--passive=yes"};
         return j;
+    }
+    // Runs the job; true when it started the updater and ended the run.
+    bool runUpdate(TransferJobs& jobs) {
+        dialogs.shown.clear();
+        program.started.clear();
+        try {
+            jobs.UpdateProgram();
+        } catch (const testing::ProgramExited& e) {
+            EXPECT_EQ(e.code, 0);
+            return true;
+        }
+        return false;
     }
     fs::path fetchedArchive() const { return dir / "client" / "ProgBU" / kUpdateArchive; }
 
     fileio::Bytes environ_{0};
     ScriptedFtpServer server;
-    QByteArray archive;
+    update::KeyPair key;
+    fs::path keyFile;
     fs::path updater;
 };
 
@@ -497,49 +621,138 @@ TEST_F(UpdateTest, CancelLeavesTheClientRunning) {
     EXPECT_TRUE(program.started.empty());
 }
 
-TEST_F(UpdateTest, AVerifiedArchiveStartsTheUpdaterAndEndsTheRun) {
+TEST_F(UpdateTest, ASignedArchiveStartsTheUpdaterWithTheSettingsAndEndsTheRun) {
     TransferJobs& jobs = updateJobs();
-    try {
-        jobs.UpdateProgram();
-        FAIL() << "the run did not end: " << jobs.lastError();
-    } catch (const testing::ProgramExited& e) {
-        EXPECT_EQ(e.code, 0);
-    }
+    ASSERT_TRUE(runUpdate(jobs)) << jobs.lastError();
     ASSERT_EQ(program.started.size(), 1u);
     EXPECT_EQ(program.started[0].first, updater.string());
-    EXPECT_EQ(program.started[0].second, fetchedArchive().string());
-    const fileio::Bytes got = fileio::ReadAll(fetchedArchive());
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(got.data()), static_cast<qsizetype>(got.size())), archive);
+    EXPECT_EQ(program.started[0].second,
+              (std::vector<std::string>{fetchedArchive().string(), "--host=127.0.0.1", "--passive=yes"}));
+    EXPECT_EQ(Q(fileio::ReadAll(fetchedArchive())), server.files[kUpdateArchive]);
     EXPECT_EQ(server.commands.at(2), "CWD /Corvane/ProgBU");
+    EXPECT_EQ(dialogs.titles(), std::vector<std::string>{kNewVersionTitle});
     EXPECT_FALSE(session.busy.busy());
+    // Only this user may read what was fetched.
+    EXPECT_EQ(fs::status(fetchedArchive().parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
-TEST_F(UpdateTest, AnArchiveThatFailsItsCheckIsNeverHandedOn) {
+// The updater runs for real: it installs the archive into its own folder and starts the new
+// client there with the settings it was handed.
+TEST_F(UpdateTest, ASignedUpdateInstallsAndRunsTheNewClientWithTheSameSettings) {
+    const fs::path prog = dir / "prog";
+    const fs::path marker = dir / "started";
+    fs::create_directories(prog);
+    fs::copy_file(fs::path(CORVANE_SOURCE_DIR) / "scripts" / "corvane-update", prog / "corvane-update");
+    fileio::WriteAll(prog / "corvane", B("#!/bin/sh\necho \"old $*\" > '" + marker.string() + "'\n"), 0755);
+    const fileio::Bytes newClient = B("#!/bin/sh\necho \"new $*\" > '" + marker.string() + "'\n");
+    publish(update::WriteArchive({{"VERSION", B("5.1\n"), 0100644}, {"corvane", newClient, 0100755}}), true);
+    TransferJobs& jobs = updateJobs();
+    settings.updater = prog / "corvane-update";
+
+    ASSERT_TRUE(runUpdate(jobs)) << jobs.lastError();
+    ASSERT_EQ(program.started.size(), 1u);
+    std::vector<std::string> argv{program.started[0].first};
+    argv.insert(argv.end(), program.started[0].second.begin(), program.started[0].second.end());
+    EXPECT_EQ(testing::RunProgram(argv).status, 0);
+
+    EXPECT_EQ(fileio::ReadAll(prog / "corvane"), newClient);
+    EXPECT_EQ(fileio::ReadAll(marker), B("new --host=127.0.0.1 --passive=yes\n"));
+}
+
+TEST_F(UpdateTest, AnArchiveWithoutAValidSignatureOrNewerVersionIsRefusedAndTheRunGoesOn) {
+    const update::KeyPair stranger = update::GenerateKeyPair();
+    struct Case {
+        const char* name;
+        std::function<void(UpdateTest&)> change;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"unsigned", [](UpdateTest& t) { t.publish(t.archiveOf("5.1"), false); }, "not signed"},
+        {"signed by a stranger", [&](UpdateTest& t) { t.publish(t.archiveOf("5.1"), true, &stranger.secretKey); },
+         "not valid"},
+        {"changed after signing",
+         [](UpdateTest& t) {
+             t.server.files[kUpdateArchive][60] = 'X';
+         },
+         "not valid"},
+        {"a signed older version", [](UpdateTest& t) { t.publish(t.archiveOf("5.0"), true); }, "not newer"},
+        {"no trusted key file", [](UpdateTest& t) { fs::remove(t.keyFile); }, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        publish(archiveOf("5.1"), true);
+        fileio::WriteAll(keyFile, B(update::ToHex(key.publicKey) + "\n"));
+        c.change(*this);
+        TransferJobs& jobs = updateJobs();
+        EXPECT_FALSE(runUpdate(jobs));
+        EXPECT_EQ(dialogs.titles(), (std::vector<std::string>{kNewVersionTitle, kUpdateRefusedTitle}));
+        EXPECT_NE(dialogs.shown.back().text.find(c.reason), std::string::npos) << dialogs.shown.back().text;
+        EXPECT_NE(dialogs.shown.back().text.find("goes on with this version"), std::string::npos);
+        EXPECT_TRUE(program.started.empty());
+        EXPECT_FALSE(fs::exists(fetchedArchive()));
+        EXPECT_FALSE(session.busy.busy());
+    }
+}
+
+// A host that signs nothing, for a player who chose to accept that: the archive's checksums and
+// the digest beside it still count.
+TEST_F(UpdateTest, UnsignedUpdatesOnlyWhenTheSettingAcceptsThem) {
+    struct Case {
+        const char* name;
+        std::function<void(UpdateTest&)> change;
+        bool installs;
+    };
+    const Case cases[] = {
+        {"archive and digest", [](UpdateTest&) {}, true},
+        {"archive alone", [](UpdateTest& t) { t.server.files.erase(kUpdateDigest); }, true},
+        {"digest of another archive",
+         [](UpdateTest& t) { t.server.files[kUpdateDigest] = QByteArray::fromStdString(update::Sha256Line(B("x"), "x")); },
+         false},
+        {"a changed byte, digest made after it",
+         [](UpdateTest& t) {
+             QByteArray& a = t.server.files[kUpdateArchive];
+             a[30 + 7 + 4 + 30 + 7 + 3] = 'Z';
+             const fileio::Bytes b(a.begin(), a.end());
+             t.server.files[kUpdateDigest] = QByteArray::fromStdString(update::Sha256Line(b, kUpdateArchive));
+         },
+         false},
+        {"older version", [](UpdateTest& t) { t.publish(t.archiveOf("4.9"), false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        publish(archiveOf("5.1"), false);
+        c.change(*this);
+        TransferJobs& jobs = updateJobs();
+        settings.acceptUnsignedUpdates = true;
+        EXPECT_EQ(runUpdate(jobs), c.installs) << jobs.lastError();
+        EXPECT_EQ(program.started.size(), c.installs ? 1u : 0u);
+        EXPECT_EQ(dialogs.saw(kUpdateRefusedTitle), !c.installs);
+    }
+}
+
+TEST_F(UpdateTest, AFailedFetchOfTheArchiveIsADownloadError) {
     struct Case {
         const char* name;
         std::function<void(ScriptedFtpServer&)> change;
     };
     const Case cases[] = {
-        {"archive altered", [](ScriptedFtpServer& s) { s.files[kUpdateArchive][100] = 'Y'; }},
-        {"digest missing", [](ScriptedFtpServer& s) { s.files.erase(kUpdateDigest); }},
-        {"digest not a digest", [](ScriptedFtpServer& s) { s.files[kUpdateDigest] = "nothing to see\n"; }},
         {"archive missing", [](ScriptedFtpServer& s) { s.files.erase(kUpdateArchive); }},
         {"archive cut off",
          [](ScriptedFtpServer& s) {
              s.script.fault = ScriptedFtpServer::DataFault::CutAndAbort;
              s.script.faultFile = kUpdateArchive;
          }},
+        {"archive larger than an update may be",
+         [](ScriptedFtpServer& s) { s.generated[kUpdateArchive] = static_cast<qint64>(update::kMaxArchiveBytes) + 1; }},
     };
-    const QByteArray good = server.files[kUpdateArchive];
-    const QByteArray goodDigest = server.files[kUpdateDigest];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        server.files[kUpdateArchive] = good;
-        server.files[kUpdateDigest] = goodDigest;
+        publish(archiveOf("5.1"), true);
         server.script = {};
+        server.generated.clear();
         c.change(server);
-        dialogs.shown.clear();
-        updateJobs().UpdateProgram();
+        TransferJobs& jobs = updateJobs();
+        EXPECT_FALSE(runUpdate(jobs));
         EXPECT_EQ(dialogs.titles(), (std::vector<std::string>{kNewVersionTitle, kDownloadErrorTitle}));
         EXPECT_EQ(dialogs.shown.back().text, kDownloadError);
         EXPECT_TRUE(program.started.empty());
@@ -563,12 +776,10 @@ TEST_F(UpdateTest, AMissingUpdaterIsReported) {
         fs::path u = updater;
         fs::permissions(updater, fs::perms::owner_all);
         program.startResult = true;
-        program.started.clear();
         c.change(u, program);
-        dialogs.shown.clear();
-        TransferJobs& jobs = jobsFor(server.port(), 5000);
+        TransferJobs& jobs = updateJobs();
         settings.updater = u;
-        jobs.UpdateProgram();  // returns: the run goes on
+        EXPECT_FALSE(runUpdate(jobs));  // returns: the run goes on
         EXPECT_EQ(dialogs.titles(), (std::vector<std::string>{kNewVersionTitle, kUpdaterMissingTitle}));
         EXPECT_EQ(dialogs.shown.back().text, kUpdaterMissing);
     }
