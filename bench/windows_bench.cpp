@@ -29,7 +29,7 @@ public:
 class NoProgram : public Program {
 public:
     [[noreturn]] void exitNow(int code) override { std::exit(code); }
-    bool startDetached(const std::string&, const std::string&) override { return false; }
+    bool startDetached(const std::string&, const std::vector<std::string>&) override { return false; }
 };
 class NoTransfers : public Transfers {
 public:

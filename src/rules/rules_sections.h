@@ -9,7 +9,7 @@
 #include "calc/power_figures.h"
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
-#include "paths/jump_path.h"
+#include "calc/jump_path.h"
 
 namespace corvane::rules_detail {
 

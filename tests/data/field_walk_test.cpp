@@ -378,14 +378,14 @@ public:
         std::set<std::string> want;
         for (const auto& [name, b] : image_) want.insert(name);
         EXPECT_EQ(seen, want) << what;
-        for (const auto& [name, want] : image_) {
+        for (const auto& [name, expected] : image_) {
             const Bytes got = fileio::ReadAll(dir_ / name);
-            if (got == want) continue;
-            ADD_FAILURE() << what << ": " << name << " differs (size " << got.size() << ", expected " << want.size() << ")";
-            for (size_t i = 0; i < std::min(got.size(), want.size()); ++i)
-                if (got[i] != want[i]) {
+            if (got == expected) continue;
+            ADD_FAILURE() << what << ": " << name << " differs (size " << got.size() << ", expected " << expected.size() << ")";
+            for (size_t i = 0; i < std::min(got.size(), expected.size()); ++i)
+                if (got[i] != expected[i]) {
                     ADD_FAILURE() << "  first difference at byte " << i + 1 << ": " << int(got[i]) << " instead of "
-                                  << int(want[i]);
+                                  << int(expected[i]);
                     break;
                 }
         }

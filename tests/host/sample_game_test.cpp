@@ -67,7 +67,7 @@ std::unique_ptr<LoadedGame> SampleGameTest::full_;
 std::unique_ptr<LoadedGame> SampleGameTest::small_;
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SampleGameTest, ::testing::Values(GameSize::Small, GameSize::Full),
-                         [](const auto& info) { return info.param == GameSize::Full ? "Full" : "Small"; });
+                         [](const auto& param) { return param.param == GameSize::Full ? "Full" : "Small"; });
 
 TEST(SampleGame, FullGameReachesEveryMaximumAtOnce) {
     LoadedGame g(GameSize::Full, 1);

@@ -15,8 +15,8 @@
 #include "calc/power_figures.h"
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
-#include "paths/jump_path.h"
-#include "signin/credentials.h"
+#include "calc/jump_path.h"
+#include "data/credentials.h"
 #include "views/power_page.h"
 
 namespace corvane {

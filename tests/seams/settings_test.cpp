@@ -77,7 +77,7 @@ struct Setting {
 };
 
 const std::vector<Setting>& AllSettings() {
-    static const std::vector<Setting> s = {
+    static const std::vector<Setting> all = {
         {"--data-root", "CORVANE_DATA_ROOT", "/from/env", "/from/option", [](const Settings& s) { return s.dataRoot.string(); }},
         {"--host", "CORVANE_HOST", "10.0.0.1", "192.168.1.9", [](const Settings& s) { return s.host; }},
         {"--port", "CORVANE_FTP_PORT", "2121", "2200", [](const Settings& s) { return std::to_string(s.port); }},
@@ -92,7 +92,7 @@ const std::vector<Setting>& AllSettings() {
         {"--accept-unsigned-updates", "CORVANE_ACCEPT_UNSIGNED_UPDATES", "no", "yes",
          [](const Settings& s) { return std::string(s.acceptUnsignedUpdates ? "yes" : "no"); }},
     };
-    return s;
+    return all;
 }
 
 TEST(Settings, EnvironmentSetsAndOptionsWin) {
