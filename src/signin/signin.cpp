@@ -25,6 +25,13 @@ constexpr const char* kNoGameText =
 
 bool IsDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
+// A game code pasted with blanks around it is still that code.
+std::string TrimBlanks(const std::string& s) {
+    const size_t first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
 }  // namespace
 
 void WipeSecret(std::string& secret) {
@@ -36,10 +43,11 @@ void WipeSecret(std::string& secret) {
 std::string VersionText(int v) { return "Version " + std::to_string(v / 10) + "." + std::to_string(v % 10); }
 
 bool FieldsLookComplete(const std::string& user, const std::string& password, const std::string& gameCode) {
-    return !TrimRight(user).empty() && !TrimRight(password).empty() && IsDigits(gameCode);
+    return !TrimRight(user).empty() && !TrimRight(password).empty() && IsDigits(TrimBlanks(gameCode));
 }
 
-int ParseGameCode(const std::string& code) {
+int ParseGameCode(const std::string& text) {
+    const std::string code = TrimBlanks(text);
     if (!IsDigits(code) || code.size() > 5) return 0;
     const int n = std::stoi(code);
     return n >= 1 && n <= 32000 ? n : 0;
@@ -66,6 +74,7 @@ int IdentifyPower(const fs::path& environ, const std::string& user, const std::s
 bool SignInFlow::ValidateFields(Fields& f) {
     if (TrimRight(f.user).empty()) return d_.inform(kNoUserTitle, kNoUserText), false;
     if (TrimRight(f.password).empty()) return d_.inform(kNoPassTitle, kNoPassText), false;
+    f.gameCode = TrimBlanks(f.gameCode);
     if (!IsDigits(f.gameCode)) {
         f.gameCode = "0";
         return d_.inform(kNoGameTitle, kNoGameText), false;
@@ -74,6 +83,7 @@ bool SignInFlow::ValidateFields(Fields& f) {
 }
 
 bool SignInFlow::ConvertGameCode(Fields& f) {
+    f.gameCode = TrimBlanks(f.gameCode);
     if (!IsDigits(f.gameCode)) f.gameCode = "0";
     const int n = ParseGameCode(f.gameCode);
     if (n == 0) return d_.inform(kNoGameTitle, kNoGameText), false;

@@ -102,6 +102,33 @@ TEST_F(SignInTest, FieldChecksShowTheFirstFailure) {
     EXPECT_EQ(s.SignInAttempts, 0);
 }
 
+TEST_F(SignInTest, BlanksAroundTheGameCodeAreIgnored) {
+    WriteEnviron(game(7), 2, {{3, "alice", "pw1"}});
+    const struct {
+        const char* typed;
+        bool green;    // the sign-in button's colour
+        bool signsIn;
+        const char* shown;
+    } cases[] = {
+        {" 7", true, true, "7"},      {"7  ", true, true, "7"},       {" \t7 ", true, true, "7"},
+        {"007", true, true, "007"},   {"7 7", false, false, "0"},     {"   ", false, false, "0"},
+        {" -7", false, false, "0"},   {" 32001 ", true, false, "32001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.typed + "'");
+        dialogs.clear();
+        s.GameNumber = 0;
+        EXPECT_EQ(FieldsLookComplete("alice", "pw1", c.typed), c.green);
+        SignInFlow::Fields f{"alice", "pw1", c.typed};
+        EXPECT_EQ(flow.SignInWithoutDownload(f), c.signsIn);
+        EXPECT_EQ(f.gameCode, c.shown);
+        EXPECT_EQ(s.GameNumber, c.signsIn ? 7 : 0);
+        EXPECT_EQ(dialogs.saw("No Game Selected"), !c.signsIn);
+    }
+    EXPECT_EQ(ParseGameCode(" 12 "), 12);
+    EXPECT_EQ(s.SignInAttempts, 0);
+}
+
 TEST(SignInFunctions, GameFoldersAndVersionText) {
     EXPECT_EQ(GameFolderName(7), "G00007");
     EXPECT_EQ(GameFolderName(1234), "G01234");
