@@ -1,6 +1,7 @@
 #include "signin/signin.h"
 
 #include "data/file_io.h"
+#include "data/host_turn.h"
 #include "data/loader.h"
 #include "data/text.h"
 #include "orders/order_file.h"
@@ -87,6 +88,7 @@ bool SignInFlow::ConvertGameCode(Fields& f) {
     if (!IsDigits(f.gameCode)) f.gameCode = "0";
     const int n = ParseGameCode(f.gameCode);
     if (n == 0) return d_.inform(kNoGameTitle, kNoGameText), false;
+    if (n != s_.GameNumber) s_.HostTurn = 0;  // what was known of another game's host
     s_.GameNumber = n;
     s_.store.setFolder(s_.DataRoot / GameFolderName(n));
     return true;
@@ -154,11 +156,13 @@ bool SignInFlow::SignInWithCurrencyCheck(Fields& f) {
     if (!ValidateFields(f)) return false;
     fileio::CreateFolderQuietly(s_.DataRoot);
     if (!ConvertGameCode(f)) return false;
+    const fileio::NewFolderTidy tidy(s_.store.folder());  // a failed sign-in leaves no empty folder
     fileio::CreateFolderQuietly(s_.store.folder());
     const fs::path test = s_.store.path("Test.Dat");
     const int localTurn = s_.store.GetTurnNumber();
     if (transfers_.FetchHostEnvironment()) {
         const int hostTurn = fileio::GetI16(fileio::ReadAt(test, 1, 2), 1);
+        RememberHostTurn(s_, hostTurn);
         if (hostTurn == localTurn && localTurn != 0) {
             if (!d_.okCancel("Data Current",
                              "The data on your computer is already current and a new download is not required.  "
@@ -191,12 +195,14 @@ bool SignInFlow::EmergencyDownload(Fields& f) {
                      "return to the previous window:"))
         return false;
     if (!ConvertGameCode(f)) return false;
+    const fileio::NewFolderTidy tidy(s_.store.folder());
     fileio::CreateFolderQuietly(s_.store.folder());
     const fs::path test = s_.store.path("Test.Dat");
     while (!transfers_.FetchHostEnvironment()) {
         fileio::RemoveQuietly(test);
         RetryOrEnd();
     }
+    RememberHostTurn(s_, fileio::GetI16(fileio::ReadAt(test, 1, 2), 1));
     const bool known = IdentifyFromHost(f);
     fileio::RemoveQuietly(test);
     if (!known) {

@@ -144,6 +144,17 @@ void PowerWindow::build() {
     hl->addLayout(tg);
     root->addWidget(header);
 
+    // Shown while the game host is known to be at a later turn than the data on this computer.
+    oldTurn_ = Label(central, "lblOldTurn");
+    oldTurn_->setWordWrap(true);
+    {
+        QFont f = oldTurn_->font();
+        f.setBold(true);
+        oldTurn_->setFont(f);
+    }
+    SetTextColour(oldTurn_, kDarkRed);
+    root->addWidget(oldTurn_);
+
     auto* columns = new QHBoxLayout;
     columns->setSpacing(10);
     root->addLayout(columns, 1);
@@ -401,6 +412,8 @@ void PowerWindow::refresh() {
         lastSub_->setFont(f);
     }
     if (c.scenarioButton) scenario_->setVisible(*c.scenarioButton);
+    oldTurn_->setText(GameText(c.oldTurn));
+    oldTurn_->setVisible(!c.oldTurn.empty());
 }
 
 void PowerWindow::showEvent(QShowEvent* e) {
