@@ -172,7 +172,8 @@ protected:
 TEST_F(CliTest, HelpListsCommandsAndExitCodes) {
     EXPECT_EQ(run({"--help"}), kExitOk);
     for (const char* s : {"status", "download [--force]", "submit", "path FROM TO", "--game N", "--user NAME",
-                          "--yes", "CORVANE_PASSWORD", "Exit codes:", "  0  success", "  2  usage",
+                          "--yes", "each retry waits 1, 2, 4", "CORVANE_PASSWORD", "Exit codes:", "  0  success",
+                          "  2  usage", "  7  submit: the game host is at a later turn",
                           "  3  sign-in failed", "  4  no connection", "  5  a file transfer failed",
                           "CORVANE_DATA_ROOT"})
         EXPECT_NE(out.find(s), std::string::npos) << s;
