@@ -97,7 +97,8 @@ public:
     bool FtpPutFile(const std::string& name, const std::string& folder);
 
     // The same with any local file. A fetch lands in a temporary file beside `localFile` that
-    // replaces it only when the whole file arrived.
+    // replaces it only when the whole file arrived. Every fetch asks SIZE first; when the host
+    // names a size, a file that arrives with another one fails even after a 226.
     bool Fetch(const std::string& remoteName, const std::filesystem::path& localFile);
     bool Send(const std::filesystem::path& localFile, const std::string& remoteName);
     // A fetch into an open device, for a caller that keeps unfinished files apart itself.
