@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "data/file_io.h"
+#include "data/host_turn.h"
 #include "data/loader.h"
 #include "data/text.h"
 #include "orders/order_file.h"
@@ -111,6 +112,44 @@ std::string ParseOptions(const std::vector<std::string>& rest, Options& o) {
     return "";
 }
 
+// Says why a job failed, right after it: the engine's own status lines show only with --verbose,
+// and "Transfer failed: NAME" alone does not tell a refusal from a time limit.
+class ReportingTransfers : public Transfers {
+public:
+    ReportingTransfers(Transfers& jobs, const Session& s, std::function<void(const std::string&)> say)
+        : jobs_(jobs), s_(s), say_(std::move(say)) {}
+    bool FetchHostEnvironment() override {
+        const bool ok = jobs_.FetchHostEnvironment();
+        if (!ok) report("currency test failed");
+        return ok;
+    }
+    void DownloadGameData() override {
+        jobs_.DownloadGameData();
+        report("download failed");
+    }
+    void UploadOrders() override {
+        jobs_.UploadOrders();
+        report("upload failed");
+    }
+    void UpdateProgram() override {
+        jobs_.UpdateProgram();
+        report("update failed");
+    }
+    bool busy() const override { return jobs_.busy(); }
+    std::string lastError() const override { return jobs_.lastError(); }
+
+private:
+    void report(const std::string& what) {
+        if (s_.TransferStatus == 0) return;
+        const std::string why = jobs_.lastError();
+        if (why.empty()) return;
+        say_((s_.TransferStatus == 100 ? std::string("no connection") : what) + ": " + why);
+    }
+    Transfers& jobs_;
+    const Session& s_;
+    std::function<void(const std::string&)> say_;
+};
+
 class CliProgram : public Program {
 public:
     [[noreturn]] void exitNow(int code) override { std::exit(code); }
@@ -121,7 +160,7 @@ class Command {
 public:
     Command(const Environment& e, const Settings& settings, const Options& o, const std::string& password)
         : e_(e), settings_(settings), o_(o), password_(password),
-          dialogs_(e.err, o.yes, o.retries), log_(e.err, o.verbose) {
+          dialogs_(e.err, o.yes, o.retries, e.pause), log_(e.err, o.verbose) {
         s_.DataRoot = settings.dataRoot;
         s_.GameNumber = o.game;
         s_.store.setFolder(settings.dataRoot / GameFolderName(o.game));
@@ -143,7 +182,10 @@ private:
     GameTables& t() { return s_.store.tables(); }
 
     Transfers& transfers() {
-        if (!transfers_) transfers_ = e_.makeTransfers(s_, settings_, dialogs_, log_);
+        if (!transfers_) {
+            jobs_ = e_.makeTransfers(s_, settings_, dialogs_, log_);
+            transfers_ = std::make_unique<ReportingTransfers>(*jobs_, s_, [this](const std::string& l) { say(l); });
+        }
         return *transfers_;
     }
 
@@ -160,9 +202,12 @@ private:
         const fs::path environ = s_.store.filePath(FileId::Environ);
         const int p = identify(environ);
         if (p == 0) {
-            if (!fileio::Exists(environ))
+            // No data is no failed sign-in: one line says what to do.
+            if (!fileio::Exists(environ)) {
                 say("no data for game " + std::to_string(o_.game) + " in " + s_.store.folder().string() +
                     "; run 'corvane-cli download' first");
+                return kExitSignIn;
+            }
             return signInFailed();
         }
         s_.CurrentPower = p;
@@ -186,6 +231,8 @@ private:
         put("game: " + std::to_string(o_.game));
         put("power: " + std::to_string(s_.CurrentPower) + " " + TrimRight(st.GetPowerName(s_.CurrentPower)));
         put("turn: " + std::to_string(t().TurnNumber));
+        if (HostIsAhead(s_))
+            put("host turn: " + std::to_string(s_.HostTurn) + " (newer than the local data: run 'corvane-cli download')");
         const int y = st.GetDeadlineYear(), m = st.GetDeadlineMonth(), d = st.GetDeadlineDay();
         if (y == 0 && m == 0 && d == 0) {
             put("deadline: none");
@@ -203,6 +250,7 @@ private:
 
     int download() {
         fileio::CreateFolderQuietly(s_.DataRoot);
+        const fileio::NewFolderTidy tidy(s_.store.folder());  // a failed sign-in leaves no empty folder
         fileio::CreateFolderQuietly(s_.store.folder());
         const fs::path test = s_.store.path("Test.Dat");
         const int localTurn = s_.store.GetTurnNumber();
@@ -217,6 +265,7 @@ private:
             if (!dialogs_.okCancel(kRetryDownloadTitle, kRetryDownloadText)) return kExitTransfer;
         }
         const int hostTurn = fileio::GetI16(fileio::ReadAt(test, 1, 2), 1);
+        RememberHostTurn(s_, hostTurn);
         const int p = identify(test);
         fileio::RemoveQuietly(test);
         if (p == 0) return signInFailed();
@@ -262,6 +311,11 @@ private:
             case SubmitOutcome::Refused:
                 say("another transfer is running");
                 return kExitLocal;
+            case SubmitOutcome::OldTurnDeclined:
+                say("orders not submitted: the game host is at turn " + std::to_string(s_.HostTurn) +
+                    " and these orders are for turn " + std::to_string(t().TurnNumber) +
+                    "; run 'corvane-cli download' first");
+                return kExitOldTurn;
         }
         return kExitLocal;
     }
@@ -283,6 +337,7 @@ private:
     Session s_;
     CliDialogs dialogs_;
     CliStatusLog log_;
+    std::unique_ptr<Transfers> jobs_;
     std::unique_ptr<Transfers> transfers_;
 };
 
@@ -292,11 +347,22 @@ void CliDialogs::inform(const std::string& title, const std::string& text) {
     err_("corvane-cli: " + Cp1252ToUtf8(EscapeControls(title)) + ": " + Cp1252ToUtf8(EscapeControls(text)) + "\n");
 }
 
+int RetryPauseMs(int n) { return n >= 6 ? 60000 : 1000 << n; }
+
 bool CliDialogs::answer(const std::string& title, const std::string& text, const char* yes, const char* no) {
-    const bool a = yes_ && retriesLeft_ > 0;
+    // A script that retries should not upload orders the host will not count; the download that
+    // brings the new turn also renews what is known of the host.
+    const bool oldTurn = title == kOldTurnTitle;
+    const bool a = yes_ && retriesLeft_ > 0 && !oldTurn;
     if (a) --retriesLeft_;
     err_("corvane-cli: " + Cp1252ToUtf8(EscapeControls(title)) + " " + Cp1252ToUtf8(EscapeControls(text)) + " -> " +
          (a ? yes : no) + "\n");
+    // A host that just failed is given a growing moment before the next try.
+    if (a && (title == kRetryDownloadTitle || title == kRetryUploadTitle)) {
+        const int ms = RetryPauseMs(retriesTaken_++);
+        err_("corvane-cli: trying again in " + std::to_string(ms / 1000) + " s\n");
+        if (pause_) pause_(ms);
+    }
     return a;
 }
 
@@ -334,6 +400,7 @@ std::string UsageText() {
            "  --user NAME         user name of the power\n"
            "  --yes, -y           answer OK to the retry questions (at most --retries times);\n"
            "                      without it every question is answered Cancel\n"
+           "                      (each retry waits 1, 2, 4, ... seconds first)\n"
            "  --retries N         retries allowed with --yes (default 3)\n"
            "  --verbose, -v       print the communications status lines\n"
            "  --help, -h          this text\n"
@@ -351,6 +418,7 @@ std::string UsageText() {
            "  5  a file transfer failed\n"
            "  6  local files could not be written, or another transfer was running\n"
            "  7  an unexpected error ended the run (such as memory running out)\n"
+           "  8  submit: the game host is at a later turn than the local data (download first)\n"
            "\n" +
            SettingsHelp();
 }

@@ -25,17 +25,23 @@ enum ExitCode : int {
     kExitTransfer = 5,      // a file transfer failed (and was not retried, or every retry failed)
     kExitLocal = 6,         // the local files could not be written, or a transfer was already running
     kExitInternal = 7,      // an unexpected error ended the run (memory ran out, and the like)
+    kExitOldTurn = 8,       // submit: the game host is at a later turn than the local data
 };
 
 std::string UsageText();
 
+// The pause before the n-th retry (n from 0) of a run: 1, 2, 4, ... seconds, at most a minute.
+int RetryPauseMs(int n);
+
 // The dialogs of a run without a screen: messages are printed, questions are answered from the
 // flags. With `yes`, the first `retries` questions are answered OK (Yes), every later one Cancel
-// (No); without it, every question gets the cautious Cancel.
+// (No); without it, every question gets the cautious Cancel. A retry question answered OK waits
+// RetryPauseMs first, through `pause` (milliseconds). Orders of an old turn are never uploaded.
 class CliDialogs : public Dialogs {
 public:
-    CliDialogs(std::function<void(const std::string&)> err, bool yes, int retries)
-        : err_(std::move(err)), yes_(yes), retriesLeft_(retries) {}
+    CliDialogs(std::function<void(const std::string&)> err, bool yes, int retries,
+               std::function<void(int)> pause = {})
+        : err_(std::move(err)), yes_(yes), retriesLeft_(retries), pause_(std::move(pause)) {}
     void inform(const std::string& title, const std::string& text) override;
     bool okCancel(const std::string& title, const std::string& text) override;
     bool yesNo(const std::string& title, const std::string& text) override;
@@ -45,6 +51,8 @@ private:
     std::function<void(const std::string&)> err_;
     bool yes_;
     int retriesLeft_;
+    std::function<void(int)> pause_;
+    int retriesTaken_ = 0;
 };
 
 // The transfer jobs' status list, printed with --verbose.
@@ -72,6 +80,7 @@ struct Environment {
     EnvLookup env;
     std::function<double()> now;  // days since 30 December 1899, local time
     TransfersFactory makeTransfers;
+    std::function<void(int ms)> pause;  // waits before a retry; none: no wait
 };
 
 int Run(const std::vector<std::string>& args, const Environment& e);

@@ -8,10 +8,12 @@
 #include <QCoreApplication>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <thread>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,6 +120,7 @@ int main(int argc, char** argv) {
         e.env = [](const char* name) -> const char* { return std::getenv(name); };
         e.now = corvane::LocalDateNow;
         e.makeTransfers = corvane::MakeNetTransfers;
+        e.pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
         const int rc = corvane::cli::Run(args, e);
         std::fflush(stdout);
         return rc;

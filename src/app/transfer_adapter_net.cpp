@@ -28,6 +28,7 @@ public:
     void UploadOrders() override { jobs_.UploadOrders(); }
     void UpdateProgram() override { jobs_.UpdateProgram(); }
     bool busy() const override { return jobs_.busy(); }
+    std::string lastError() const override { return jobs_.lastError(); }
 
 private:
     Settings settings_;

@@ -174,6 +174,17 @@ fs::path MakeUniqueFolder(const fs::path& parent, const std::string& prefix) {
     return pattern;
 }
 
+NewFolderTidy::NewFolderTidy(fs::path folder) : folder_(std::move(folder)) {
+    std::error_code ec;
+    existed_ = folder_.empty() || fs::exists(folder_, ec) || ec;
+}
+
+NewFolderTidy::~NewFolderTidy() {
+    if (existed_) return;
+    std::error_code ec;
+    fs::remove(folder_, ec);  // refuses a folder that holds anything
+}
+
 void PutU8(Bytes& b, long pos, int v) {
     if (pos < 1) return;
     if (static_cast<size_t>(pos) > b.size()) b.resize(static_cast<size_t>(pos), 0);

@@ -64,6 +64,20 @@ private:
     int fd_ = -1;
 };
 
+// For a scope that may make a folder: takes it away again at the end when it was not there
+// before and nothing was put in it.
+class NewFolderTidy {
+public:
+    explicit NewFolderTidy(std::filesystem::path folder);
+    ~NewFolderTidy();
+    NewFolderTidy(const NewFolderTidy&) = delete;
+    NewFolderTidy& operator=(const NewFolderTidy&) = delete;
+
+private:
+    std::filesystem::path folder_;
+    bool existed_;
+};
+
 // Little-endian helpers on a buffer (1-based positions; out-of-range reads give 0).
 inline int GetU8(const Bytes& b, long pos) {
     return pos >= 1 && static_cast<size_t>(pos) <= b.size() ? b[static_cast<size_t>(pos - 1)] : 0;

@@ -183,6 +183,9 @@ bool FindNewMessages(const GameStore& store, const GameTables& t, int cp) {
 // A usable date: finite and within the years 100-9999; anything else means none.
 double SaneDate(double d) { return std::isfinite(d) && d > -657435.0 && d < 2958466.0 ? d : 0.0; }
 
+// Ships above this keep their list numbers across a new turn; the views renumber before use.
+constexpr int kClearedShips = 400;
+
 void PrepareTempFile(GameStore& store, GameTables& t) {
     const auto file = store.filePath(FileId::Temp);
     const Bytes head = fileio::ReadAt(file, 1, 10);
@@ -190,9 +193,12 @@ void PrepareTempFile(GameStore& store, GameTables& t) {
         t.LastSubmissionTime = SaneDate(fileio::GetF64(head, 3));
         return;
     }
-    // A new turn: stamp, no submission, and the list numbers of all armies and ships 1-400 cleared.
+    // A new turn: stamp, no submission, and the list numbers of all armies and ships 1-400 cleared,
+    // up to and including the last byte of ship 400's number.
     t.LastSubmissionTime = 0;
-    Bytes b(10409, 0);
+    const FieldDesc& ship = Field(F::ShipListNo);
+    const long end = ship.position(*ship.segmentFor(kClearedShips), kClearedShips, 0) + ship.width - 1;
+    Bytes b(static_cast<size_t>(end), 0);
     fileio::PutI16(b, 1, t.TurnNumber);
     fileio::WriteAt(file, 1, b.data(), b.size());
 }

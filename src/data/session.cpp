@@ -1,5 +1,8 @@
 #include "data/session.h"
 
+#include <algorithm>
+
+#include "data/host_turn.h"
 #include "data/loader.h"
 
 namespace corvane {
@@ -16,6 +19,7 @@ bool LoadGame(Session& s, Progress* progress) {
     UnitCounter(s.store);
     LoadGameData(s.store, s.CurrentPower, progress);
     s.index.Build(s.store, s.CurrentPower);
+    s.HostTurn = std::max(s.HostTurn, StoredHostTurn(s));
     return true;
 }
 

@@ -24,6 +24,7 @@ struct Session {
     int CurrentPower = 0;
     int SignInAttempts = 0;
     int TransferStatus = 0;  // 0 success, 1 a file transfer failed, 100 no connection
+    int HostTurn = 0;        // the game host's turn as a currency test saw it; 0 unknown
     View ReturnView = View::Power;
     int CurrentSystem = 0, CurrentWorld = 0, CurrentShip = 0, CurrentArmy = 0, CurrentSquadron = 0, CurrentRoute = 0;
     GameStore store;
@@ -34,8 +35,9 @@ struct Session {
     const std::filesystem::path& GamePath() const { return store.folder(); }
 };
 
-// Counts the units, fills the tables for s.CurrentPower and builds the unit index. False (and
-// nothing loaded) when a transfer or another load runs.
+// Counts the units, fills the tables for s.CurrentPower and builds the unit index; recalls the
+// host's turn an earlier currency test saw. False (and nothing loaded) when a transfer or
+// another load runs.
 bool LoadGame(Session& s, Progress* progress = nullptr);
 
 // "G" + the game code padded to five digits; empty outside 1-32000.

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "data/file_io.h"
+#include "data/host_turn.h"
 #include "data/text.h"
 
 namespace corvane {
@@ -85,6 +86,12 @@ int OrderFileTurn(const Session& s) {
     const std::string name = PowerFileName("XPO", s.CurrentPower);
     if (name.empty()) return 0;
     return fileio::GetI16(fileio::ReadAt(s.store.path(name), 1, 2), 1);
+}
+
+std::string OldTurnQuestion(int ordersTurn, int hostTurn) {
+    return "These orders are for turn " + std::to_string(ordersTurn) + ", but the game host is already at turn " +
+           std::to_string(hostTurn) + ", so they will not count.  Select 'OK' to upload them anyway, or 'Cancel' "
+           "to keep them on this computer and download the new turn first:";
 }
 
 double DateFromCivil(int y, int m, int d, int hour, int minute, int second) {
@@ -200,6 +207,13 @@ SubmitResult SubmitOrders(Session& s, Transfers& transfers, Dialogs& dialogs, Pr
     if (!IsPower(s.CurrentPower) || transfers.busy()) return result;
     const BusyGate::Ticket hold = s.busy.hold();  // the upload's own job still runs under it
     if (!hold) return result;
+
+    // The files are stamped with the turn in memory; the host would not take them for its own.
+    if (HostIsAhead(s) &&
+        !dialogs.okCancel(kOldTurnTitle, OldTurnQuestion(s.store.tables().TurnNumber, s.HostTurn))) {
+        result.outcome = SubmitOutcome::OldTurnDeclined;
+        return result;
+    }
 
     const OrderFileResult orders = WriteOrderFile(s, dialogs);
     result.limitMessages = orders.limitMessages;

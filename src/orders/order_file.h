@@ -33,6 +33,9 @@ inline constexpr char kRetryUploadText[] =
     "'Cancel' to try again at another time:";
 inline constexpr char kExitGameTitle[] = "Exit Game?";
 inline constexpr char kExitGameText[] = "Select 'OK' to exit the game, or 'Cancel' to remain in the Player Interface:";
+inline constexpr char kOldTurnTitle[] = "Orders for an Old Turn";
+// The question before uploading orders of a turn the game host has already left behind.
+std::string OldTurnQuestion(int ordersTurn, int hostTurn);
 inline constexpr char kFilesNotWrittenTitle[] = "Order Files Not Written";
 inline constexpr char kFilesNotWrittenText[] =
     "The order files could not be written in the game folder.  The orders have not been submitted.";
@@ -72,6 +75,7 @@ bool PrepareMessageFile(Session& s);
 
 enum class SubmitOutcome {
     Refused,          // no power signed in, or a transfer is running: nothing was done
+    OldTurnDeclined,  // the host is at a later turn and the player chose not to upload
     NotWritten,       // the files could not be written: nothing was uploaded
     UploadCancelled,  // the upload failed and the player chose not to retry
     Submitted,        // uploaded and LastSubmissionTime recorded
@@ -90,8 +94,10 @@ struct SubmitOptions {
     bool askToExit = true;                       // "Exit Game?" after a successful submission
 };
 
-// The action of cmdSubmit: write both files, upload them (asking "Retry Upload?" while the
-// upload fails), record the submission time, then ask "Exit Game?" (OK ends the program).
+// The action of cmdSubmit: when the game host is known to be at a later turn, ask first whether
+// to upload orders of the old turn at all (Cancel does nothing); write both files, upload them
+// (asking "Retry Upload?" while the upload fails), record the submission time, then ask
+// "Exit Game?" (OK ends the program).
 // Refused while a transfer, a load or another action runs; holds the busy gate itself (the upload job
 // makes busy() true while it runs, which keeps a second submission out).
 SubmitResult SubmitOrders(Session& s, Transfers& transfers, Dialogs& dialogs, Program& program,

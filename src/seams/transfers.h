@@ -1,6 +1,8 @@
 #pragma once
 // The transfer jobs as the sign-in, the home page and the submission see them. The FTP
 // implementation lives in the network library; tests give scripted ones.
+#include <string>
+
 namespace corvane {
 
 // The callers' questions after a failed download.
@@ -23,6 +25,9 @@ public:
     virtual void UpdateProgram() = 0;
     // True while a job runs: no second job, sign-in or submission may start then.
     virtual bool busy() const = 0;
+    // Why the last job failed, for a report (the host's reply, the time limit that ran out, ...);
+    // empty when it did not fail or does not say. Never holds the password.
+    virtual std::string lastError() const { return {}; }
 };
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #include "signin/signin.h"
 
 #include "data/file_io.h"
+#include "data/host_turn.h"
 #include "data/loader.h"
 #include "data/text.h"
 #include "orders/order_file.h"
@@ -25,6 +26,13 @@ constexpr const char* kNoGameText =
 
 bool IsDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
+// A game code pasted with blanks around it is still that code.
+std::string TrimBlanks(const std::string& s) {
+    const size_t first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
 }  // namespace
 
 void WipeSecret(std::string& secret) {
@@ -36,10 +44,11 @@ void WipeSecret(std::string& secret) {
 std::string VersionText(int v) { return "Version " + std::to_string(v / 10) + "." + std::to_string(v % 10); }
 
 bool FieldsLookComplete(const std::string& user, const std::string& password, const std::string& gameCode) {
-    return !TrimRight(user).empty() && !TrimRight(password).empty() && IsDigits(gameCode);
+    return !TrimRight(user).empty() && !TrimRight(password).empty() && IsDigits(TrimBlanks(gameCode));
 }
 
-int ParseGameCode(const std::string& code) {
+int ParseGameCode(const std::string& text) {
+    const std::string code = TrimBlanks(text);
     if (!IsDigits(code) || code.size() > 5) return 0;
     const int n = std::stoi(code);
     return n >= 1 && n <= 32000 ? n : 0;
@@ -66,6 +75,7 @@ int IdentifyPower(const fs::path& environ, const std::string& user, const std::s
 bool SignInFlow::ValidateFields(Fields& f) {
     if (TrimRight(f.user).empty()) return d_.inform(kNoUserTitle, kNoUserText), false;
     if (TrimRight(f.password).empty()) return d_.inform(kNoPassTitle, kNoPassText), false;
+    f.gameCode = TrimBlanks(f.gameCode);
     if (!IsDigits(f.gameCode)) {
         f.gameCode = "0";
         return d_.inform(kNoGameTitle, kNoGameText), false;
@@ -74,9 +84,11 @@ bool SignInFlow::ValidateFields(Fields& f) {
 }
 
 bool SignInFlow::ConvertGameCode(Fields& f) {
+    f.gameCode = TrimBlanks(f.gameCode);
     if (!IsDigits(f.gameCode)) f.gameCode = "0";
     const int n = ParseGameCode(f.gameCode);
     if (n == 0) return d_.inform(kNoGameTitle, kNoGameText), false;
+    if (n != s_.GameNumber) s_.HostTurn = 0;  // what was known of another game's host
     s_.GameNumber = n;
     s_.store.setFolder(s_.DataRoot / GameFolderName(n));
     return true;
@@ -144,11 +156,13 @@ bool SignInFlow::SignInWithCurrencyCheck(Fields& f) {
     if (!ValidateFields(f)) return false;
     fileio::CreateFolderQuietly(s_.DataRoot);
     if (!ConvertGameCode(f)) return false;
+    const fileio::NewFolderTidy tidy(s_.store.folder());  // a failed sign-in leaves no empty folder
     fileio::CreateFolderQuietly(s_.store.folder());
     const fs::path test = s_.store.path("Test.Dat");
     const int localTurn = s_.store.GetTurnNumber();
     if (transfers_.FetchHostEnvironment()) {
         const int hostTurn = fileio::GetI16(fileio::ReadAt(test, 1, 2), 1);
+        RememberHostTurn(s_, hostTurn);
         if (hostTurn == localTurn && localTurn != 0) {
             if (!d_.okCancel("Data Current",
                              "The data on your computer is already current and a new download is not required.  "
@@ -181,12 +195,14 @@ bool SignInFlow::EmergencyDownload(Fields& f) {
                      "return to the previous window:"))
         return false;
     if (!ConvertGameCode(f)) return false;
+    const fileio::NewFolderTidy tidy(s_.store.folder());
     fileio::CreateFolderQuietly(s_.store.folder());
     const fs::path test = s_.store.path("Test.Dat");
     while (!transfers_.FetchHostEnvironment()) {
         fileio::RemoveQuietly(test);
         RetryOrEnd();
     }
+    RememberHostTurn(s_, fileio::GetI16(fileio::ReadAt(test, 1, 2), 1));
     const bool known = IdentifyFromHost(f);
     fileio::RemoveQuietly(test);
     if (!known) {

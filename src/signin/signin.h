@@ -22,7 +22,7 @@ std::string VersionText(int programVersion);
 // The sign-in button's colour: false = light red (something missing), true = green.
 bool FieldsLookComplete(const std::string& user, const std::string& password, const std::string& gameCode);
 
-// A game code: digits only, 1-32000; 0 otherwise.
+// A game code: digits only (blanks around them ignored), 1-32000; 0 otherwise.
 int ParseGameCode(const std::string& code);
 
 // The power whose stored user name and password both decode to the typed ones; 0 when none.

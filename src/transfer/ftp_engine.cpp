@@ -18,9 +18,6 @@ namespace corvane {
 
 namespace {
 
-// A host that sends this much without a line end is not speaking FTP.
-constexpr qsizetype kMaxReplyLine = 8192;
-
 bool IsCode(const std::string& line) {
     return line.size() >= 3 && line[0] >= '1' && line[0] <= '5' && std::isdigit(static_cast<unsigned char>(line[1])) &&
            std::isdigit(static_cast<unsigned char>(line[2]));
@@ -30,7 +27,51 @@ bool SafeArgument(const std::string& s) {
     return !s.empty() && s.find_first_of("\r\n") == std::string::npos;
 }
 
+// A time limit as an error text names it: "10 s", "300 ms".
+std::string Limit(int ms) {
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
 }  // namespace
+
+bool FtpLineBuffer::feed(std::string_view bytes, std::vector<std::string>& lines) {
+    if (refused_) return false;
+    size_t start = 0;
+    for (size_t nl; (nl = bytes.find('\n', start)) != std::string_view::npos; start = nl + 1) {
+        open_.append(bytes.substr(start, nl - start));
+        if (!open_.empty() && open_.back() == '\r') open_.pop_back();
+        if (open_.size() > kMaxReplyLine) {
+            refused_ = true;
+            return false;
+        }
+        lines.push_back(std::move(open_));
+        open_.clear();
+    }
+    open_.append(bytes.substr(start));
+    // A carriage return at the end may be the start of the line end.
+    const size_t sofar = open_.size() - (!open_.empty() && open_.back() == '\r' ? 1 : 0);
+    if (sofar > kMaxReplyLine) refused_ = true;
+    return !refused_;
+}
+
+qint64 SizeFromReply(const std::string& line) {
+    if (line.size() < 5 || line.compare(0, 4, "213 ") != 0) return -1;
+    size_t a = 4;
+    while (a < line.size() && line[a] == ' ') ++a;
+    size_t b = a;
+    while (b < line.size() && std::isdigit(static_cast<unsigned char>(line[b]))) ++b;
+    if (b == a || b - a > 15) return -1;
+    for (size_t i = b; i < line.size(); ++i)
+        if (line[i] != ' ') return -1;
+    return std::stoll(line.substr(a, b - a));
+}
+
+std::string ReplyReason(const FtpReply& r) {
+    std::string text = r.lines.empty() ? "" : r.lines.back();
+    text = text.size() > 4 ? text.substr(4) : "";
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return "(" + std::to_string(r.code) + ")" + (text.empty() ? "" : ": " + text);
+}
 
 std::optional<FtpReply> FtpReplyReader::feed(const std::string& line) {
     if (open_ != 0) {
@@ -141,28 +182,27 @@ void FtpEngine::sendCommand(const std::string& line) {
 }
 
 void FtpEngine::onControlReadable() {
-    if (!control_) return;
-    controlBuffer_.append(control_->readAll());
+    if (!control_ || !controlUp_) return;
+    const QByteArray bytes = control_->readAll();
+    std::vector<std::string> lines;
+    const bool fits = lineBuffer_.feed(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), lines);
     bool changed = false;
-    qsizetype nl;
-    while ((nl = controlBuffer_.indexOf('\n')) >= 0) {
-        QByteArray raw = controlBuffer_.left(nl);
-        controlBuffer_.remove(0, nl + 1);
-        if (raw.endsWith('\r')) raw.chop(1);
-        std::optional<FtpReply> r = reader_.feed(raw.toStdString());
+    for (const std::string& line : lines) {
+        std::optional<FtpReply> r = reader_.feed(line);
         if (!r) continue;
         changed = true;
         if (r->code == 221 || r->code == 421) {
             log_.add(r->code == 221 ? "221: Closing control or logging out"
                                     : "421: Service not available - closing connection");
+            closingReply_ = r->lines.back();
             replies_.push_back(std::move(*r));
             closeControl();
             break;
         }
         replies_.push_back(std::move(*r));
     }
-    if (controlBuffer_.size() > kMaxReplyLine) {
-        lastError_ = "the game host sent an overlong reply line";
+    if (!fits && controlUp_) {
+        lastError_ = "the game host sent a reply line longer than " + std::to_string(kMaxReplyLine) + " bytes";
         closeControl();
         changed = true;
     }
@@ -192,10 +232,10 @@ std::optional<FtpReply> FtpEngine::awaitReply(int limitMs) {
     waitFor([&] { return !replies_.empty() || !controlUp_; });
     if (replies_.empty()) {
         if (controlUp_) {
-            lastError_ = "the game host did not answer in time";
+            lastError_ = "the game host did not answer within " + Limit(limitMs);
             closeControl();
         } else if (lastError_.empty()) {
-            lastError_ = "the game host closed the connection";
+            lastError_ = hostGone();
         }
         return std::nullopt;
     }
@@ -212,8 +252,9 @@ bool FtpEngine::FtpConnect(const std::string& folder) {
     folderOk_ = false;
     binary_ = false;
     replies_.clear();
-    controlBuffer_.clear();
+    lineBuffer_ = FtpLineBuffer();
     reader_ = FtpReplyReader();
+    closingReply_.clear();
     if (control_) {
         disconnect(control_.get(), nullptr, this, nullptr);
         control_->abort();
@@ -253,8 +294,8 @@ bool FtpEngine::FtpConnect(const std::string& folder) {
 
     std::optional<FtpReply> r = next();
     while (r && r->code == 120) r = next();  // "ready in a moment"
-    if (!r) return refuse("no greeting from the game host");
-    if (r->code != 220) return refuse("the game host refused the connection (" + std::to_string(r->code) + ")");
+    if (!r) return refuse("no greeting from the game host within " + Limit(settings_.loginTimeoutMs));
+    if (r->code != 220) return refuse("the game host refused the connection " + ReplyReason(*r));
     log_.add("Logging on to Website");
     sendCommand("USER " + settings_.account);
     r = next();
@@ -263,8 +304,8 @@ bool FtpEngine::FtpConnect(const std::string& folder) {
         sendCommand("PASS " + settings_.password);
         r = next();
     }
-    if (!r) return refuse("the game host did not complete the login in time");
-    if (r->code != 230 && r->code != 202) return refuse("login refused (" + std::to_string(r->code) + ")");
+    if (!r) return refuse("the game host did not complete the login within " + Limit(settings_.loginTimeoutMs));
+    if (r->code != 230 && r->code != 202) return refuse("login refused " + ReplyReason(*r));
     loggedIn_ = true;
     log_.add("Connected to Website");
 
@@ -278,8 +319,7 @@ bool FtpEngine::FtpConnect(const std::string& folder) {
     if (r && r->code >= 200 && r->code < 300) {
         folderOk_ = true;
     } else if (r) {
-        folderError_ = lastError_ =
-            "the game host has no folder /Corvane/" + folder + " (" + std::to_string(r->code) + ")";
+        folderError_ = lastError_ = "the game host has no folder /Corvane/" + folder + " " + ReplyReason(*r);
         log_.add("Folder not available: " + folder);
     }
     return true;
@@ -327,7 +367,8 @@ void FtpEngine::onNewDataConnection() {
         const bool fromHost = s->peerAddress().isEqual(hostAddress_, QHostAddress::ConvertV4MappedToIPv4);
         if (!fromHost || data_) {
             // Only the game host may deliver the file; anyone else is turned away and we wait on.
-            log_.add("Refused a data connection from " + s->peerAddress().toString().toStdString());
+            refusedPeer_ = s->peerAddress().toString().toStdString();
+            log_.add("Refused a data connection from " + refusedPeer_);
             s->abort();
             continue;
         }
@@ -359,6 +400,7 @@ void FtpEngine::onDataReadable() {
     if (sink_->write(bytes) != bytes.size()) {
         sinkFailed_ = true;
         wake();
+        return;
     }
 }
 
@@ -388,11 +430,30 @@ bool FtpEngine::ensureBinary() {
     const std::optional<FtpReply> r = awaitReply(settings_.replyTimeoutMs);
     if (!r) return false;
     if (r->code < 200 || r->code >= 300) {
-        lastError_ = "TYPE I refused (" + std::to_string(r->code) + ")";
+        lastError_ = "TYPE I refused " + ReplyReason(*r);
         return false;
     }
     binary_ = true;
     return true;
+}
+
+// Asks how long the file is, so that a file cut short is noticed even when the host reports
+// success. A host that refuses SIZE leaves the fetch unchecked.
+bool FtpEngine::askSize(const std::string& remote) {
+    expectedSize_ = -1;
+    sendCommand("SIZE " + remote);
+    const std::optional<FtpReply> r = awaitReply(settings_.replyTimeoutMs);
+    if (!r) return false;
+    if (r->code == 213) expectedSize_ = SizeFromReply(r->lines.back());
+    return true;
+}
+
+std::string FtpEngine::hostGone() const {
+    return "the game host closed the connection" + (closingReply_.empty() ? "" : " (" + closingReply_ + ")");
+}
+
+std::string FtpEngine::refusedNote() const {
+    return refusedPeer_.empty() ? "" : "; refused a data connection from " + refusedPeer_ + ", which is not the game host";
 }
 
 bool FtpEngine::openDataChannel() {
@@ -413,7 +474,7 @@ bool FtpEngine::openDataChannel() {
         const std::optional<FtpReply> r = awaitReply(settings_.replyTimeoutMs);
         if (!r) return false;
         if (r->code < 200 || r->code >= 300) {
-            lastError_ = "PORT refused (" + std::to_string(r->code) + ")";
+            lastError_ = "PORT refused " + ReplyReason(*r);
             return false;
         }
         return true;
@@ -423,7 +484,7 @@ bool FtpEngine::openDataChannel() {
     if (!r) return false;
     const quint16 port = r->code == 227 ? PassivePort(r->lines.back()) : 0;
     if (port == 0) {
-        lastError_ = "PASV refused (" + std::to_string(r->code) + ")";
+        lastError_ = "PASV refused " + ReplyReason(*r);
         return false;
     }
     // The address in the reply is ignored: the data connection goes to the host we logged in to.
@@ -461,10 +522,14 @@ bool FtpEngine::fail(const std::string& why) {
 
 int FtpEngine::takeFinal() {
     while (finalCode_ == 0 && !replies_.empty()) {
-        const int code = replies_.front().code;
+        FtpReply r = std::move(replies_.front());
         replies_.pop_front();
-        if (code >= 200) finalCode_ = code;
-        else prelimSeen_ = true;  // 1xx: the host is about to transfer
+        if (r.code >= 200) {
+            finalCode_ = r.code;
+            finalReply_ = std::move(r);
+        } else {
+            prelimSeen_ = true;  // 1xx: the host is about to transfer
+        }
     }
     return finalCode_;
 }
@@ -489,13 +554,16 @@ void FtpEngine::finishAfterFailure() {
 bool FtpEngine::transfer(Dir dir, const std::string& remote, QIODevice& file, qint64 length) {
     dataConnected_ = dataClosed_ = dataFailed_ = sinkFailed_ = commandSent_ = timedOut_ = prelimSeen_ = false;
     finalCode_ = 0;
-    sink_ = nullptr;
+    finalReply_ = {};
+    expectedSize_ = -1;
     received_ = 0;
+    refusedPeer_.clear();
+    sink_ = nullptr;
     tooLong_ = false;
     const std::string what = (dir == Dir::Get ? "fetch " : "send ") + remote;
     if (!SafeArgument(remote)) return fail(what + ": invalid file name");
     if (!usable(what)) return false;
-    const bool ok = ensureBinary() && openDataChannel() &&
+    const bool ok = ensureBinary() && (dir == Dir::Put || askSize(remote)) && openDataChannel() &&
                     (dir == Dir::Get ? runGet(remote, file) : runPut(remote, file, length));
     if (!ok) {
         log_.add("Transfer failed: " + remote);
@@ -516,25 +584,40 @@ bool FtpEngine::runGet(const std::string& remote, QIODevice& file) {
     commandSent_ = true;
     // The limit counts from the last sign of life, so a long file on a slow line still arrives.
     touch(settings_.fetchTimeoutMs);
+    // Once the control connection is gone (a 421 closes the listener with it) nothing more can
+    // arrive but the rest of a data connection already taken.
     waitFor([&] {
         const int code = takeFinal();
-        return code >= 300 || (code != 0 && dataClosed_) || dataFailed_ || sinkFailed_ || (!controlUp_ && code == 0);
+        return code >= 300 || (code != 0 && dataClosed_) || dataFailed_ || sinkFailed_ ||
+               (!controlUp_ && (code == 0 || !dataConnected_));
     });
     const int code = takeFinal();
     activityMs_ = 0;
-    if (code >= 300) return (lastError_ = "refused (" + std::to_string(code) + ")"), false;
+    if (code >= 300) return (lastError_ = "refused " + ReplyReason(finalReply_)), false;
     if (sinkFailed_)
         return (lastError_ = tooLong_ ? "the host sent more than the " + std::to_string(fetchLimit_) + " bytes the file may have"
                                       : "cannot write the local file"),
                false;
     if (dataFailed_) return (lastError_ = "the data connection failed"), false;
+    if (!controlUp_ && (code == 0 || !dataClosed_)) return (lastError_ = hostGone() + " before the file arrived"), false;
     if (code == 0) {
-        timedOut_ = controlUp_;
-        lastError_ = controlUp_ ? "timed out" : "the game host closed the connection";
+        timedOut_ = true;
+        lastError_ = "timed out: nothing from the game host for " + Limit(settings_.fetchTimeoutMs) + refusedNote();
         return false;
     }
-    if (!dataClosed_) return (lastError_ = "timed out before the data connection closed"), false;
-    if (code != 226 && code != 250) return (lastError_ = "unexpected reply (" + std::to_string(code) + ")"), false;
+    if (!dataClosed_) {
+        lastError_ = dataConnected_ ? "timed out: the data connection stayed open " + Limit(settings_.fetchTimeoutMs) +
+                                          " without data after the host's " + ReplyReason(finalReply_)
+                                    : "timed out: no data connection within " + Limit(settings_.fetchTimeoutMs) +
+                                          " of the host's " + ReplyReason(finalReply_) + refusedNote();
+        return false;
+    }
+    if (code != 226 && code != 250) return (lastError_ = "unexpected reply " + ReplyReason(finalReply_)), false;
+    if (expectedSize_ >= 0 && received_ != expectedSize_) {
+        lastError_ = "the game host sent " + std::to_string(received_) + " of the " + std::to_string(expectedSize_) +
+                     " bytes it announced";
+        return false;
+    }
     return true;
 }
 
@@ -548,10 +631,13 @@ bool FtpEngine::runPut(const std::string& remote, QIODevice& file, qint64 length
     waitFor([&] {
         return (dataConnected_ && takeFinal() == 0 && prelimSeen_) || takeFinal() != 0 || dataFailed_ || !controlUp_;
     });
-    if (takeFinal() != 0) return (lastError_ = "refused (" + std::to_string(finalCode_) + ")"), false;
+    if (takeFinal() != 0) return (lastError_ = "refused " + ReplyReason(finalReply_)), false;
     if (!dataConnected_ || !data_ || !prelimSeen_) {
         timedOut_ = controlUp_ && !dataFailed_;
-        lastError_ = controlUp_ ? "timed out waiting for the data connection" : "the game host closed the connection";
+        lastError_ = !controlUp_ ? hostGone()
+                     : dataFailed_ ? "the data connection failed"
+                                   : "timed out: no data connection within " + Limit(settings_.sendTimeoutMs) +
+                                         refusedNote();
         return false;
     }
 
@@ -563,10 +649,14 @@ bool FtpEngine::runPut(const std::string& remote, QIODevice& file, qint64 length
         waitFor([&] {
             return data_->bytesToWrite() == 0 || dataFailed_ || dataClosed_ || takeFinal() != 0 || !controlUp_;
         });
-        if (takeFinal() != 0) return (lastError_ = "refused (" + std::to_string(finalCode_) + ")"), false;
+        if (takeFinal() != 0) return (lastError_ = "refused " + ReplyReason(finalReply_)), false;
         if (dataFailed_ || dataClosed_) return (lastError_ = "the data connection failed"), false;
-        if (!controlUp_) return (lastError_ = "the game host closed the connection"), false;
-        if (data_->bytesToWrite() != 0) return (timedOut_ = true), (lastError_ = "timed out while sending"), false;
+        if (!controlUp_) return (lastError_ = hostGone()), false;
+        if (data_->bytesToWrite() != 0) {
+            timedOut_ = true;
+            lastError_ = "timed out: the host took no data for " + Limit(settings_.replyTimeoutMs);
+            return false;
+        }
     }
 
     // Closing our side ends the file for the host, which then confirms it.
@@ -576,10 +666,10 @@ bool FtpEngine::runPut(const std::string& remote, QIODevice& file, qint64 length
     waitFor([&] { return takeFinal() != 0 || dataFailed_ || !controlUp_; });
     const int code = takeFinal();
     if (code == 226 || code == 250) return true;
-    if (code != 0) return (lastError_ = "refused (" + std::to_string(code) + ")"), false;
+    if (code != 0) return (lastError_ = "refused " + ReplyReason(finalReply_)), false;
     if (dataFailed_) return (lastError_ = "the data connection failed"), false;
     timedOut_ = controlUp_;
-    lastError_ = controlUp_ ? "timed out waiting for the confirmation" : "the game host closed the connection";
+    lastError_ = controlUp_ ? "timed out: no confirmation within " + Limit(settings_.replyTimeoutMs) : hostGone();
     return false;
 }
 

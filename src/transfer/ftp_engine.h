@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QDeadlineTimer>
@@ -36,6 +37,8 @@ inline constexpr qint64 kSendBlockSize = 32080;
 // What a fetch may bring when the caller names no size: a file the host sends beyond its
 // limit is cut off and the fetch fails.
 inline constexpr qint64 kDefaultFetchLimit = 1 << 20;
+// A host that sends a longer reply line is not speaking FTP.
+inline constexpr size_t kMaxReplyLine = 8192;
 
 // One complete reply of the control connection: a multi-line reply ("220-..." up to "220 ...")
 // arrives as one.
@@ -54,6 +57,24 @@ private:
     int open_ = 0;  // code of the multi-line reply being read
     std::vector<std::string> lines_;
 };
+
+// Cuts the control connection's bytes into lines (line ends removed). One rule however TCP split
+// the bytes: a line longer than kMaxReplyLine is refused, whether its end has arrived or not.
+class FtpLineBuffer {
+public:
+    // Moves every finished line to `lines`; false from the first line over the limit on (the
+    // lines before it are still given).
+    bool feed(std::string_view bytes, std::vector<std::string>& lines);
+
+private:
+    std::string open_;
+    bool refused_ = false;
+};
+
+// The size named by a "213 <size>" reply line; -1 when the line names none.
+qint64 SizeFromReply(const std::string& line);
+// A reply for an error text: "(550): No such file", or "(226)" for a bare code.
+std::string ReplyReason(const FtpReply& reply);
 
 // "PORT a,b,c,d,p1,p2" for an IPv4 address and port; "" when the address is not IPv4.
 std::string PortCommand(const QHostAddress& local, quint16 port);
@@ -79,7 +100,8 @@ public:
     bool FtpPutFile(const std::string& name, const std::string& folder);
 
     // The same with any local file. A fetch lands in a temporary file beside `localFile` that
-    // replaces it only when the whole file arrived.
+    // replaces it only when the whole file arrived. Every fetch asks SIZE first; when the host
+    // names a size, a file that arrives with another one fails even after a 226.
     bool Fetch(const std::string& remoteName, const std::filesystem::path& localFile);
     bool Send(const std::filesystem::path& localFile, const std::string& remoteName);
     // A fetch into an open device, for a caller that keeps unfinished files apart itself.
@@ -102,6 +124,9 @@ private:
     bool runPut(const std::string& remote, QIODevice& file, qint64 length);
     bool openDataChannel();
     bool ensureBinary();
+    bool askSize(const std::string& remote);
+    std::string hostGone() const;
+    std::string refusedNote() const;
     bool usable(const std::string& what);
     bool fail(const std::string& why);
     void finishAfterFailure();
@@ -132,7 +157,7 @@ private:
     std::unique_ptr<QTcpSocket> data_;
     QHostAddress hostAddress_;  // the peer of the control connection
 
-    QByteArray controlBuffer_;
+    FtpLineBuffer lineBuffer_;
     FtpReplyReader reader_;
     std::deque<FtpReply> replies_;
     bool controlUp_ = false;
@@ -149,9 +174,13 @@ private:
     bool commandSent_ = false;  // RETR or STOR went out: a final reply is owed
     bool timedOut_ = false;
     int finalCode_ = 0;
+    FtpReply finalReply_;
+    qint64 expectedSize_ = -1;  // what SIZE said; -1 when the host did not say
+    qint64 received_ = 0;
+    std::string refusedPeer_;   // a data connection turned away during this transfer
+    std::string closingReply_;  // the 421 or 221 that closed the control connection
     QIODevice* sink_ = nullptr;
     qint64 fetchLimit_ = kDefaultFetchLimit;
-    qint64 received_ = 0;
     bool tooLong_ = false;  // the host sent more than fetchLimit_
     int activityMs_ = 0;
     QDeadlineTimer deadline_;

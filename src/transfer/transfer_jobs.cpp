@@ -43,6 +43,17 @@ qint64 FetchLimitFor(const std::string& name) {
     return kDefaultFetchLimit;
 }
 
+// Why a fetched environment file must not be installed; "" when it may. An empty one would leave
+// no game to sign in to, and one older than the turn the currency test saw is not the new turn.
+std::string EnvironmentFault(const fs::path& environ, int hostTurn) {
+    if (QFileInfo(ToQString(environ)).size() <= 0) return "the game host sent an empty Environ.Dat";
+    const int turn = fileio::GetI16(fileio::ReadAt(environ, 1, 2), 1);
+    if (hostTurn > 0 && turn < hostTurn)
+        return "the game host sent Environ.Dat of turn " + std::to_string(turn) + ", older than the turn " +
+               std::to_string(hostTurn) + " it announced";
+    return "";
+}
+
 }  // namespace
 
 std::string UpdateRefusedText(const std::string& reason) {
@@ -126,6 +137,13 @@ bool TransferJobs::FetchHostEnvironment() {
     if (!ftp.Fetch(FileName(FileId::Environ), TestFilePath(session_))) keepFirstError(ftp.lastError());
     ftp.Quit();
     log_.hide();
+    if (session_.TransferStatus == 0) {
+        if (const std::string fault = EnvironmentFault(TestFilePath(session_), 0); !fault.empty()) {
+            session_.TransferStatus = 1;
+            keepFirstError(fault);
+            RemoveTestFile(session_);
+        }
+    }
     return session_.TransferStatus == 0;
 }
 
@@ -187,6 +205,13 @@ void TransferJobs::DownloadGameData() {
     log_.hide();
     progress_.hide();
 
+    if (session_.TransferStatus == 0) {
+        if (const std::string fault = EnvironmentFault(stage / FileName(FileId::Environ), session_.HostTurn);
+            !fault.empty()) {
+            session_.TransferStatus = 1;
+            lastError_ = fault;
+        }
+    }
     if (session_.TransferStatus == 0) {
         // Environ.Dat last: until it is in place the folder still reads as the earlier turn,
         // so an interrupted install is downloaded again at the next sign-in.

@@ -82,13 +82,14 @@ public:
     // A job asked for while another transfer runs does nothing and leaves TransferStatus alone.
 
     // Fetches the host's Environ.Dat into the game folder as Test.Dat; the local Environ.Dat is
-    // never touched. True when Test.Dat arrived whole; false on failure, on no connection
-    // ("No Connection" shown, TransferStatus 100) and when another transfer runs.
+    // never touched. True when Test.Dat arrived whole and not empty; false on failure, on no
+    // connection ("No Connection" shown, TransferStatus 100) and when another transfer runs.
     bool FetchHostEnvironment() override;
     // Fetches the fourteen game files and the power's XMR, XPE, XSV files into a staging folder
-    // and puts them in place only when all arrived (Environ.Dat last); then stamps the message
-    // and order files with the new turn and says "File download complete". On any failure the
-    // game folder is left exactly as it was.
+    // and puts them in place only when all arrived whole (Environ.Dat last, and only when it is
+    // not empty and not older than Session::HostTurn); then stamps the message and order files
+    // with the new turn and says "File download complete". On any failure the game folder is
+    // left exactly as it was.
     void DownloadGameData() override;
     // Sends the power's XMS and XPO files; "Orders Submitted" only when both arrived.
     void UploadOrders() override;
@@ -100,7 +101,7 @@ public:
     bool busy() const override { return session_.busy.busy(); }
 
     // Why the last job failed, for the command line (never holds the password).
-    const std::string& lastError() const { return lastError_; }
+    std::string lastError() const override { return lastError_; }
 
     std::filesystem::path gameFolder() const;
     // Where the last download gathered its files: a new folder in the game folder, removed when

@@ -8,6 +8,7 @@
 #include "calc/texts.h"
 #include "calc/game.h"
 #include "data/credentials.h"
+#include "data/host_turn.h"
 
 namespace corvane {
 
@@ -119,6 +120,13 @@ std::string DiplomacyTypeText(int type) {
     return type == 1 ? "Restricted Diplomacy" : "Unlimited Diplomacy";
 }
 
+std::string OldTurnWarning(int hostTurn, int localTurn) {
+    if (hostTurn <= localTurn) return "";
+    const std::string host = std::to_string(hostTurn), local = std::to_string(localTurn);
+    return "The game host is already at turn " + host + ", but the data on this computer is of turn " + local +
+           ".  Orders given now are for turn " + local + " and will not count: use Download Data Files first.";
+}
+
 
 
 Outcome ClearPublicWorksWithoutPopulation(Session& s) {
@@ -195,6 +203,7 @@ PowerPageContent BuildPowerPage(const Session& s, double now) {
     c.diplomacy = DiplomacyTypeText(t.DiplomacyType[0]);
     c.submission = SubmissionStateFor(t.LastSubmissionTime, now);
     c.scenarioButton = ScenarioButtonVisible(t.ScenarioCode, p);
+    if (HostIsAhead(s)) c.oldTurn = OldTurnWarning(s.HostTurn, t.TurnNumber);
     return c;
 }
 

@@ -53,6 +53,10 @@ std::optional<bool> ScenarioButtonVisible(int scenarioCode, int currentPower);
 
 std::string DiplomacyTypeText(int diplomacyType);
 
+// The warning shown while the game host is known to be at a later turn than the data; "" when
+// it is not.
+std::string OldTurnWarning(int hostTurn, int localTurn);
+
 // Everything the page shows, in the order it is filled.
 struct PowerPageContent {
     std::string power, turn, gameId, victoryPoints, treasury;
@@ -80,6 +84,7 @@ struct PowerPageContent {
     std::string diplomacy;
     SubmissionState submission;
     std::optional<bool> scenarioButton;
+    std::string oldTurn;  // lblOldTurn; "" hides it
 };
 
 // Fills the page for s.CurrentPower from the in-memory tables; writes nothing.

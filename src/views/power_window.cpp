@@ -69,6 +69,7 @@ constexpr ControlSpec kLblAllies{"lblAllies", "Allied Powers", nullptr};
 constexpr ControlSpec kLbl04{"lbl04", "Next Turn Deadline:", nullptr};
 constexpr ControlSpec kLblDLLen{"lblDLLen", nullptr, nullptr};
 constexpr ControlSpec kLblLastSub{"lblLastSub", nullptr, nullptr};
+constexpr ControlSpec kLblOldTurn{"lblOldTurn", nullptr, nullptr};
 
 }  // namespace
 
@@ -132,6 +133,13 @@ void PowerWindow::build() {
     tg->addWidget(gameId_);
     hl->addLayout(tg);
     root->addWidget(header);
+
+    // Shown while the game host is known to be at a later turn than the data on this computer.
+    oldTurn_ = Label(central, kLblOldTurn);
+    oldTurn_->setWordWrap(true);
+    Emphasise(oldTurn_, 1.0, true);
+    SetTextColour(oldTurn_, kDarkRed);
+    root->addWidget(oldTurn_);
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(10);
@@ -367,6 +375,8 @@ void PowerWindow::refresh() {
         lastSub_->setFont(f);
     }
     if (c.scenarioButton) scenario_->setVisible(*c.scenarioButton);
+    oldTurn_->setText(GameText(c.oldTurn));
+    oldTurn_->setVisible(!c.oldTurn.empty());
 }
 
 void PowerWindow::showEvent(QShowEvent* e) {

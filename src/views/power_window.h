@@ -52,6 +52,7 @@ private:
     QLabel *population_, *worlds_, *industry_, *ships_, *starShips_, *armies_;
     QLabel *maintenance_, *lifeSupport_, *research_, *publicWorksCost_;
     QLabel *dipType_, *turnLength_, *lastSub_;
+    QLabel* oldTurn_ = nullptr;
     QComboBox* allies_;
     QLineEdit *dlDate_, *dlTime_;
     QPushButton *chooseHomeworld_, *colors_, *researchOrders_, *publicWorks_, *ally_, *transTreas_, *transTech_,

@@ -34,6 +34,7 @@ public:
     void UploadOrders() override { t_.UploadOrders(); }
     void UpdateProgram() override { t_.UpdateProgram(); }
     bool busy() const override { return t_.busy(); }
+    std::string lastError() const override { return t_.lastError(); }
 
 private:
     Transfers& t_;
@@ -99,6 +100,7 @@ protected:
             return it == env.end() ? nullptr : it->second.c_str();
         };
         e.now = [] { return kPinnedNow; };
+        e.pause = [this](int ms) { pauses.push_back(ms); };
         e.makeTransfers = [this](Session& s, const Settings& settings, Dialogs&, StatusLog&) {
             seenRoot = settings.dataRoot;
             jobs = std::make_unique<testing::ScriptedTransfers>(s);
@@ -164,12 +166,14 @@ protected:
     Session dummySession;
     std::unique_ptr<testing::ScriptedTransfers> jobs;
     std::vector<int> downloadedFor;
+    std::vector<int> pauses;  // the waits before retries, in milliseconds
 };
 
 TEST_F(CliTest, HelpListsCommandsAndExitCodes) {
     EXPECT_EQ(run({"--help"}), kExitOk);
     for (const char* s : {"status", "download [--force]", "submit", "path FROM TO", "--game N", "--user NAME",
-                          "--yes", "CORVANE_PASSWORD", "Exit codes:", "  0  success", "  2  usage",
+                          "--yes", "each retry waits 1, 2, 4", "CORVANE_PASSWORD", "Exit codes:", "  0  success",
+                          "  2  usage", "  8  submit: the game host is at a later turn",
                           "  3  sign-in failed", "  4  no connection", "  5  a file transfer failed",
                           "CORVANE_DATA_ROOT"})
         EXPECT_NE(out.find(s), std::string::npos) << s;
@@ -274,6 +278,7 @@ TEST_F(CliTest, DownloadNeedsNameAndPasswordOfOnePowerOnTheHost) {
         EXPECT_EQ(downloads(), 0);
         EXPECT_FALSE(fileio::Exists(local("Environ.Dat")));
         EXPECT_FALSE(fileio::Exists(local("Test.Dat")));
+        EXPECT_FALSE(fs::exists(gameFolder()));
         EXPECT_EQ(err.find(c.password), std::string::npos);
     }
     // A typed name with trailing blanks still matches.
@@ -347,6 +352,141 @@ TEST_F(CliTest, StatusWithoutLocalDataIsASignInFailure) {
     EXPECT_EQ(run(cmd("status")), kExitSignIn);
     EXPECT_TRUE(out.empty());
     EXPECT_NE(err.find("run 'corvane-cli download' first"), std::string::npos) << err;
+    // Said once, and not followed by a sign-in failure that never happened.
+    EXPECT_EQ(err, "corvane-cli: no data for game 31 in " + gameFolder().string() +
+                       "; run 'corvane-cli download' first\n");
+}
+
+TEST_F(CliTest, AFailedSignInLeavesNoGameFolder) {
+    const struct {
+        const char* name;
+        std::string command, password;
+        std::deque<int> fetch;
+        int code;
+    } cases[] = {
+        {"download, wrong password", "download", "wrong", {}, kExitSignIn},
+        {"download, no connection", "download", kPassword, {100}, kExitNoConnection},
+        {"download, currency test failed", "download", kPassword, {1}, kExitTransfer},
+        {"status, no data", "status", kPassword, {}, kExitSignIn},
+        {"submit, no data", "submit", kPassword, {}, kExitSignIn},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        env["CORVANE_PASSWORD"] = c.password;
+        script.fetch.statuses = c.fetch;
+        EXPECT_EQ(run(cmd(c.command)), c.code) << err;
+        EXPECT_FALSE(fs::exists(gameFolder()));
+        EXPECT_EQ(downloads(), 0);
+        jobs.reset();
+    }
+    // A sign-in that succeeds keeps its folder.
+    env["CORVANE_PASSWORD"] = kPassword;
+    downloaded();
+    EXPECT_TRUE(fileio::Exists(local("Environ.Dat")));
+}
+
+TEST_F(CliTest, FailuresSayWhy) {
+    const struct {
+        const char* name;
+        std::string command;
+        std::deque<int> fetch, download, upload;
+        std::string error;  // what the job gives as its reason
+        const char* line;   // what the command prints
+    } cases[] = {
+        {"550 in the download", "download", {}, {1}, {}, "fetch Ship1.Dat: refused (550): No such file",
+         "corvane-cli: download failed: fetch Ship1.Dat: refused (550): No such file\n"},
+        {"time limit at the currency test", "download", {1}, {}, {},
+         "fetch Environ.Dat: timed out: nothing from the game host for 10 s",
+         "corvane-cli: currency test failed: fetch Environ.Dat: timed out: nothing from the game host for 10 s\n"},
+        {"foreign peer at the upload", "submit", {}, {}, {1},
+         "send XMS002.Dat: timed out: no data connection within 15 s; refused a data connection from 10.0.0.9, "
+         "which is not the game host",
+         "corvane-cli: upload failed: send XMS002.Dat: timed out: no data connection within 15 s; refused a data "
+         "connection from 10.0.0.9, which is not the game host\n"},
+        {"no connection", "download", {100}, {}, {}, "login refused (530): Login incorrect",
+         "corvane-cli: no connection: login refused (530): Login incorrect\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(gameFolder());
+        script.fetch = script.download = script.upload = {};
+        if (c.command == "submit") downloaded();
+        script.fetch.statuses = c.fetch;
+        script.download.statuses = c.download;
+        script.upload.statuses = c.upload;
+        script.fetch.error = script.download.error = script.upload.error = c.error;
+        EXPECT_NE(run(cmd(c.command)), kExitOk);
+        EXPECT_NE(err.find(c.line), std::string::npos) << err;
+        jobs.reset();
+    }
+    script.fetch.error = script.download.error = script.upload.error = "";
+}
+
+TEST_F(CliTest, RetriesWaitLongerEachTime) {
+    const struct {
+        const char* name;
+        std::string command;
+        std::deque<int> fetch, download, upload;
+        std::vector<std::string> flags;
+        std::vector<int> pauses;
+    } cases[] = {
+        {"three failed downloads", "download", {}, {1, 1, 1}, {}, {"--yes"}, {1000, 2000, 4000}},
+        {"currency test, then download", "download", {1}, {1}, {}, {"--yes"}, {1000, 2000}},
+        {"uploads", "submit", {}, {}, {1, 100}, {"--yes"}, {1000, 2000}},
+        {"retries run out: no wait for the last Cancel", "download", {}, {1, 1, 1}, {}, {"--yes", "--retries", "2"},
+         {1000, 2000}},
+        {"no --yes: no retry, no wait", "download", {}, {1}, {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(gameFolder());
+        script.fetch = script.download = script.upload = {};
+        if (c.command == "submit") downloaded();
+        pauses.clear();
+        script.fetch.statuses = c.fetch;
+        script.download.statuses = c.download;
+        script.upload.statuses = c.upload;
+        run(cmd(c.command, c.flags));
+        EXPECT_EQ(pauses, c.pauses) << err;
+        EXPECT_EQ(err.find("corvane-cli: trying again in 1 s\n") != std::string::npos, !c.pauses.empty()) << err;
+        jobs.reset();
+    }
+    EXPECT_EQ(RetryPauseMs(0), 1000);
+    EXPECT_EQ(RetryPauseMs(5), 32000);
+    EXPECT_EQ(RetryPauseMs(6), 60000);
+    EXPECT_EQ(RetryPauseMs(99), 60000);
+}
+
+// A download of the new turn that failed leaves the old turn in place; the command line then
+// says so and does not upload orders the host will not count.
+TEST_F(CliTest, OrdersOfAnOldTurnAreNotUploaded) {
+    downloaded();
+    host.SetTurnNumber(kHostTurn + 1);
+    script.download.statuses = {1};
+    EXPECT_EQ(run(cmd("download")), kExitTransfer) << err;
+    jobs.reset();
+    script.download.statuses.clear();
+
+    EXPECT_EQ(run(cmd("status")), kExitOk) << err;
+    EXPECT_NE(out.find("turn: 5\nhost turn: 6 (newer than the local data: run 'corvane-cli download')\n"),
+              std::string::npos) << out;
+    for (const std::vector<std::string>& flags : {std::vector<std::string>{}, std::vector<std::string>{"--yes"}}) {
+        EXPECT_EQ(run(cmd("submit", flags)), kExitOldTurn) << err;
+        EXPECT_EQ(uploads(), 0);
+        EXPECT_NE(err.find("Orders for an Old Turn These orders are for turn 5, but the game host is already at "
+                           "turn 6"), std::string::npos) << err;
+        EXPECT_NE(err.find("-> Cancel"), std::string::npos) << err;
+        EXPECT_NE(err.find("orders not submitted: the game host is at turn 6 and these orders are for turn 5"),
+                  std::string::npos) << err;
+        EXPECT_FALSE(fileio::Exists(dir / "host" / "XPO002.Dat"));
+        jobs.reset();
+    }
+    // The new turn arrives: nothing is said of an old turn any more.
+    EXPECT_EQ(run(cmd("download")), kExitOk) << err;
+    jobs.reset();
+    EXPECT_EQ(run(cmd("status")), kExitOk) << err;
+    EXPECT_EQ(out.find("host turn"), std::string::npos) << out;
+    EXPECT_EQ(run(cmd("submit")), kExitOk) << err;
 }
 
 TEST_F(CliTest, SubmitUploadsTheOrdersAndRecordsTheTime) {
@@ -440,6 +580,7 @@ TEST(CliDialogsTest, QuestionsAreAnsweredByTheFlags) {
               "corvane-cli: Retry Upload? Again? -> Cancel\n"
               "corvane-cli: Q ? -> No\n"
               "corvane-cli: Retry Upload? Again? -> OK\n"
+              "corvane-cli: trying again in 1 s\n"
               "corvane-cli: Q ? -> Yes\n"
               "corvane-cli: Retry Upload? Again? -> Cancel\n"
               "corvane-cli: Orders Submitted: Done.\n");

@@ -206,6 +206,26 @@ TEST_F(LoaderTest, TempFileIsKeptWithinATurnAndClearedAtANewOne) {
     EXPECT_EQ(store.GetShipListNo(401), 6);
 }
 
+// Every byte of the cleared list numbers is reset, the high bytes included: a number whose
+// high byte survived would read as -256 after the new turn.
+TEST_F(LoaderTest, ANewTurnClearsEveryByteOfTheListNumbers) {
+    store.SetTurnNumber(12);
+    store.SetTempTurnStamp(12);
+    const fs::path temp = dir.path() / "Temp.Dat";
+    fileio::Bytes all = fileio::ReadAll(temp);
+    all.resize(15610);
+    std::fill(all.begin() + 10, all.end(), 0xFF);  // every list number -1
+    ASSERT_TRUE(fileio::WriteAll(temp, all));
+    store.SetTurnNumber(13);
+    load(1);
+    for (int a = 1; a <= kMaxArmy; ++a) ASSERT_EQ(store.GetArmyListNo(a), 0) << "army " << a;
+    for (int s = 1; s <= 400; ++s) ASSERT_EQ(store.GetShipListNo(s), 0) << "ship " << s;
+    EXPECT_EQ(store.GetShipListNo(401), -1);
+    const fileio::Bytes after = fileio::ReadAll(temp);
+    EXPECT_EQ(fileio::GetU8(after, 10410), 0);
+    EXPECT_EQ(fileio::GetU8(after, 10411), 0xFF);
+}
+
 TEST_F(LoaderTest, ANonsenseSubmissionTimeReadsAsNone) {
     store.SetTurnNumber(3);
     store.SetTempTurnStamp(3);

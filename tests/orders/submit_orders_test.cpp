@@ -443,6 +443,51 @@ TEST_F(SubmitTest, FailedUploadCancelledRecordsNothing) {
     }
 }
 
+// Orders stamped with a turn the game host has left behind are uploaded only when the player
+// says so.
+TEST_F(SubmitTest, AsksBeforeUploadingOrdersOfAnOldTurn) {
+    const struct {
+        const char* name;
+        int hostTurn;
+        bool asked, answer;
+        SubmitOutcome outcome;
+    } cases[] = {
+        {"host turn unknown", 0, false, false, SubmitOutcome::Submitted},
+        {"host at this turn", kTurn, false, false, SubmitOutcome::Submitted},
+        {"host ahead, Cancel", kTurn + 1, true, false, SubmitOutcome::OldTurnDeclined},
+        {"host ahead, OK", kTurn + 1, true, true, SubmitOutcome::Submitted},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        std::filesystem::remove(orderPath());
+        std::filesystem::remove(messagePath());
+        st().SetTempLastSubmissionTime(0);
+        LoadGame(s);
+        s.HostTurn = c.hostTurn;
+        dialogs = testing::ScriptedDialogs(false);  // Cancel at "Exit Game?"
+        transfers.upload = {};
+        if (c.asked) dialogs.answerNext(c.answer);
+
+        const SubmitResult r = submit();
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_EQ(dialogs.saw(kOldTurnTitle, OldTurnQuestion(kTurn, kTurn + 1)), c.asked);
+        if (c.asked) {
+            EXPECT_EQ(dialogs.calls().front().title, kOldTurnTitle);
+        }
+        const bool uploaded = c.outcome == SubmitOutcome::Submitted;
+        EXPECT_EQ(transfers.upload.calls, uploaded ? 1 : 0);
+        EXPECT_EQ(st().GetTempLastSubmissionTime(), uploaded ? kPinnedNow : 0.0);
+        // Cancel leaves no trace: not even the files are written.
+        EXPECT_EQ(fileio::Exists(orderPath()), uploaded);
+        EXPECT_EQ(fileio::Exists(messagePath()), uploaded);
+    }
+    EXPECT_EQ(OldTurnQuestion(7, 8),
+              "These orders are for turn 7, but the game host is already at turn 8, so they will not count.  Select "
+              "'OK' to upload them anyway, or 'Cancel' to keep them on this computer and download the new turn "
+              "first:");
+}
+
 TEST_F(SubmitTest, RetryUploadUntilItSucceeds) {
     start();
     transfers.upload.statuses = {100, 1};

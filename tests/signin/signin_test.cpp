@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "data/file_io.h"
+#include "data/host_turn.h"
 #include "orders/order_file.h"
 #include "data/credentials.h"
 #include "signin/signin.h"
@@ -99,6 +100,33 @@ TEST_F(SignInTest, FieldChecksShowTheFirstFailure) {
         EXPECT_EQ(dialogs.last().title, c.title);
         EXPECT_EQ(f.gameCode, c.gameAfter);
     }
+    EXPECT_EQ(s.SignInAttempts, 0);
+}
+
+TEST_F(SignInTest, BlanksAroundTheGameCodeAreIgnored) {
+    WriteEnviron(game(7), 2, {{3, "alice", "pw1"}});
+    const struct {
+        const char* typed;
+        bool green;    // the sign-in button's colour
+        bool signsIn;
+        const char* shown;
+    } cases[] = {
+        {" 7", true, true, "7"},      {"7  ", true, true, "7"},       {" \t7 ", true, true, "7"},
+        {"007", true, true, "007"},   {"7 7", false, false, "0"},     {"   ", false, false, "0"},
+        {" -7", false, false, "0"},   {" 32001 ", true, false, "32001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.typed + "'");
+        dialogs.clear();
+        s.GameNumber = 0;
+        EXPECT_EQ(FieldsLookComplete("alice", "pw1", c.typed), c.green);
+        SignInFlow::Fields f{"alice", "pw1", c.typed};
+        EXPECT_EQ(flow.SignInWithoutDownload(f), c.signsIn);
+        EXPECT_EQ(f.gameCode, c.shown);
+        EXPECT_EQ(s.GameNumber, c.signsIn ? 7 : 0);
+        EXPECT_EQ(dialogs.saw("No Game Selected"), !c.signsIn);
+    }
+    EXPECT_EQ(ParseGameCode(" 12 "), 12);
     EXPECT_EQ(s.SignInAttempts, 0);
 }
 
@@ -236,6 +264,73 @@ TEST_F(SignInTest, EmergencyDownloadConfirmsAndIdentifiesFromTheHost) {
     dialogs.answerNext(true);
     EXPECT_TRUE(flow.EmergencyDownload(f));
     EXPECT_EQ(transfers.downloadedFor, 9);
+}
+
+TEST_F(SignInTest, AFailedSignInLeavesNoGameFolder) {
+    const struct {
+        const char* name;
+        bool hostReachable;
+        bool (SignInFlow::*action)(SignInFlow::Fields&);
+        const char* user;
+    } cases[] = {
+        {"Sign In, wrong password", true, &SignInFlow::SignInWithCurrencyCheck, "alice"},
+        {"Sign In, no connection and no data", false, &SignInFlow::SignInWithCurrencyCheck, "alice"},
+        {"Emergency Download, unknown user", true, &SignInFlow::EmergencyDownload, "carol"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.hostReachable) host(6);
+        else transfers.hostEnviron.reset();
+        dialogs.clear();
+        s.SignInAttempts = 0;
+        SignInFlow::Fields f{c.user, std::string(c.user) == "alice" && c.hostReachable ? "nope" : "pw1", "4"};
+        EXPECT_FALSE((flow.*c.action)(f));
+        EXPECT_TRUE(dialogs.saw(kSignInFailedTitle));
+        EXPECT_FALSE(fs::exists(game(4)));
+        EXPECT_EQ(transfers.downloads, 0);
+    }
+    // A folder that was there before stays, empty or not.
+    fs::create_directories(game(4));
+    host(6);
+    SignInFlow::Fields f{"alice", "nope", "4"};
+    EXPECT_FALSE(flow.SignInWithCurrencyCheck(f));
+    EXPECT_TRUE(fs::exists(game(4)));
+}
+
+// A download of the host's newer turn that failed keeps the old turn on disk; a later sign-in
+// without download, even in another run, still knows that the host is ahead.
+TEST_F(SignInTest, TheHostsTurnIsRememberedWhenItsDownloadFails) {
+    WriteEnviron(game(4), 5, {{3, "alice", "pw1"}});
+    host(6);
+    SignInFlow::Fields f{"alice", "pw1", "4"};
+    transfers.downloadStatuses = {1};
+    dialogs.answerNext(false);  // Cancel at "Retry Download?"
+    EXPECT_THROW(flow.SignInWithCurrencyCheck(f), ExitCalled);
+    EXPECT_EQ(s.HostTurn, 6);
+    EXPECT_EQ(GameStore(game(4)).GetTurnNumber(), 5);
+
+    Session later;
+    later.DataRoot = s.DataRoot;
+    FakeTransfers laterTransfers(later);
+    testing::ScriptedDialogs laterDialogs;
+    SignInFlow laterFlow(later, laterDialogs, program, laterTransfers, progress);
+    ASSERT_TRUE(laterFlow.SignInWithoutDownload(f));
+    EXPECT_EQ(laterTransfers.fetches, 0);
+    EXPECT_EQ(later.HostTurn, 6);
+    EXPECT_TRUE(HostIsAhead(later));
+
+    // Another game's host says nothing about this one.
+    WriteEnviron(game(9), 2, {{3, "alice", "pw1"}});
+    SignInFlow::Fields other{"alice", "pw1", "9"};
+    ASSERT_TRUE(laterFlow.SignInWithoutDownload(other));
+    EXPECT_EQ(later.HostTurn, 0);
+    EXPECT_FALSE(HostIsAhead(later));
+
+    // The new turn arrives: the host is no longer ahead.
+    transfers.downloadStatuses.clear();
+    EXPECT_TRUE(flow.SignInWithCurrencyCheck(f));
+    EXPECT_EQ(s.store.tables().TurnNumber, 6);
+    EXPECT_FALSE(HostIsAhead(s));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/scripted_ftp_server_qt.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <algorithm>
 #include <cctype>
@@ -65,7 +66,17 @@ void ScriptedFtpServer::onNewControl() {
                 onLine(*cp, line.toStdString());
             }
         });
-        reply(*cp, script.greeting);
+        if (script.greetingSplit <= 0) {
+            reply(*cp, script.greeting);
+            continue;
+        }
+        QByteArray all;
+        for (const std::string& l : script.greeting) all += QByteArray::fromStdString(l + "\r\n");
+        s->write(all.left(script.greetingSplit));
+        s->flush();
+        QTimer::singleShot(100, this, [cp, rest = all.mid(script.greetingSplit)] {
+            if (cp->control->state() == QAbstractSocket::ConnectedState) cp->control->write(rest);
+        });
     }
 }
 
@@ -122,6 +133,10 @@ void ScriptedFtpServer::onLine(Client& c, const std::string& line) {
         const std::string host = script.pasvAddressText.empty() ? "127,0,0,1" : script.pasvAddressText;
         return reply(c, {"227 Entering Passive Mode (" + host + "," + std::to_string(p / 256) + "," +
                          std::to_string(p % 256) + ")"});
+    }
+    if (verb == "SIZE") {
+        if (!files.count(arg)) return reply(c, {"550 No such file"});
+        return reply(c, {"213 " + std::to_string(files[arg].size())});
     }
     if (verb == "RETR") {
         if (!files.count(arg) && !generated.count(arg)) return reply(c, {"550 No such file"});
@@ -194,10 +209,11 @@ void ScriptedFtpServer::runData(Client& c) {
         s->write(bytes.left(bytes.size() / 2));
         return;
     }
-    const bool cut = fault && script.fault == DataFault::CutAndAbort;
-    connect(s, &QTcpSocket::disconnected, this, [this, cp, s, cut] {
+    const bool abort = fault && script.fault == DataFault::CutAndAbort;
+    const bool cut = abort || (fault && script.fault == DataFault::CutAndComplete);
+    connect(s, &QTcpSocket::disconnected, this, [this, cp, s, abort] {
         if (cp->data == s) cp->data = nullptr;
-        reply(*cp, cut ? std::vector<std::string>{"426 Connection closed; transfer aborted"} : script.retrDone);
+        reply(*cp, abort ? std::vector<std::string>{"426 Connection closed; transfer aborted"} : script.retrDone);
     });
     s->write(cut ? bytes.left(bytes.size() / 2) : bytes);
     s->disconnectFromHost();

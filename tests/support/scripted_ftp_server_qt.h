@@ -23,16 +23,21 @@ public:
         None,
         CutAndAbort,   // half the file, the data connection closed, then "426"
         CutAndStall,   // half the file, then nothing more: the connection stays open, no reply
+        CutAndComplete,  // half the file, the data connection closed, then the usual "226"
         ForeignOnly,   // the data connection comes only from `foreign`
         ForeignFirst,  // first from `foreign`; when that is turned away, from the host's address
     };
 
     struct Script {
         std::vector<std::string> greeting{"220 Scripted host ready"};
+        // Above 0: the greeting's bytes go out in two writes, split after this many bytes, the
+        // second a moment after the first, so that they arrive in two segments.
+        int greetingSplit = 0;
         std::string userReply = "331 Password required";
         std::string passReply = "230 Logged in";
         // Replies that take the place of a command's own handling, looked up by the whole command
         // line ("RETR Ship1.Dat") and then by its verb ("TYPE"). An empty list: no reply at all.
+        // SIZE is answered "213 <bytes>" for a file there is, "550" otherwise.
         // A reply starting with 421 or 221 also closes the control connection.
         std::map<std::string, std::vector<std::string>> replace;
         std::vector<std::string> retrDone{"226 Transfer complete"};

@@ -3,6 +3,7 @@
 // runs an optional action first (to leave files as the real job would) and counts its calls.
 #include <deque>
 #include <functional>
+#include <string>
 
 #include "data/session.h"
 #include "seams/transfers.h"
@@ -18,9 +19,11 @@ public:
     void UploadOrders() override { run(upload); }
     void UpdateProgram() override { run(update); }
     bool busy() const override { return busyFlag; }
+    std::string lastError() const override { return lastError_; }
 
     struct Job {
         std::deque<int> statuses;      // TransferStatus of the next calls: 0, 1 or 100
+        std::string error;             // what a failed call gives as its reason
         std::function<void()> action;  // what the job does before it ends (any status)
         int calls = 0;
     };
@@ -36,9 +39,11 @@ private:
             s_.TransferStatus = job.statuses.front();
             job.statuses.pop_front();
         }
+        lastError_ = s_.TransferStatus == 0 ? "" : job.error;
         return s_.TransferStatus;
     }
     Session& s_;
+    std::string lastError_;
 };
 
 }  // namespace corvane::testing

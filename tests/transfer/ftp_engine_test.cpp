@@ -85,6 +85,65 @@ TEST(FtpReplyReader, ReadsWholeRepliesIncludingMultiLineOnes) {
     }
 }
 
+// However TCP cuts a reply line, the same line is taken or refused.
+TEST(FtpLineBuffer, OneRuleForLongLinesWhateverTheSegments) {
+    const std::string limit(kMaxReplyLine - 4, 'x');  // with "220 " exactly at the limit
+    struct Case {
+        const char* name;
+        std::string text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"9 KB greeting", "220 " + std::string(9 * 1024, 'g') + "\r\n", false},
+        {"line at the limit", "220 " + limit + "\r\n", true},
+        {"one byte over the limit", "220 " + limit + "y\r\n", false},
+        {"line at the limit, bare line feed", "220 " + limit + "\n", true},
+        {"short lines then a long one", "220-a\r\n220 b\r\n331 " + std::string(9000, 'p') + "\r\n", false},
+    };
+    for (const Case& c : cases) {
+        // Whole; cut in two at several places (in the line, before its CR, between CR and LF);
+        // and one byte at a time.
+        std::vector<std::vector<size_t>> cuts = {{}, {1}, {c.text.size() / 2}, {c.text.size() - 2},
+                                                 {c.text.size() - 1}, {8500}};
+        std::vector<size_t> everyByte;
+        for (size_t i = 1; i < c.text.size(); ++i) everyByte.push_back(i);
+        cuts.push_back(everyByte);
+        for (const std::vector<size_t>& at : cuts) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(at.size() + 1) + " segments" +
+                         (at.size() == 1 ? " cut at " + std::to_string(at[0]) : ""));
+            if (at.size() == 1 && at[0] >= c.text.size()) continue;
+            FtpLineBuffer buffer;
+            std::vector<std::string> lines;
+            bool ok = true;
+            size_t from = 0;
+            for (size_t i = 0; i <= at.size(); ++i) {
+                const size_t to = i < at.size() ? at[i] : c.text.size();
+                ok = buffer.feed(std::string_view(c.text).substr(from, to - from), lines) && ok;
+                from = to;
+            }
+            EXPECT_EQ(ok, c.taken);
+            // A taken text gives its lines without line ends; a refused one gives the lines before
+            // the long one and nothing of it.
+            std::vector<std::string> expected;
+            if (std::string(c.name) == "short lines then a long one") expected = {"220-a", "220 b"};
+            else if (c.taken) expected = {c.text.substr(0, c.text.find_first_of("\r\n"))};
+            EXPECT_EQ(lines, expected);
+        }
+    }
+}
+
+TEST(FtpReplies, SizeAndReasonTexts) {
+    const struct {
+        const char* line;
+        qint64 size;
+    } sizes[] = {{"213 18398", 18398}, {"213 0", 0},  {"213  42 ", 42}, {"213 -5", -1}, {"213 12ab", -1},
+                 {"213", -1},          {"550 x", -1}, {"213 1234567890123456", -1}};
+    for (const auto& c : sizes) EXPECT_EQ(SizeFromReply(c.line), c.size) << c.line;
+    EXPECT_EQ(ReplyReason({550, {"550 No such file"}}), "(550): No such file");
+    EXPECT_EQ(ReplyReason({226, {"226"}}), "(226)");
+    EXPECT_EQ(ReplyReason({421, {"421-Going down", "421 Bye now  "}}), "(421): Bye now");
+}
+
 TEST(FtpPassivePort, ReadsThePortOfA227Reply) {
     struct Case {
         const char* text;
@@ -141,6 +200,83 @@ TEST_F(EngineTest, MultiLineGreetingSendsUserOnceThenLogsIn) {
     EXPECT_EQ(server.count("QUIT"), 1);
     EXPECT_EQ(log.lines.back(), "221: Closing control or logging out");
     expectNoPassword(ftp);
+}
+
+TEST_F(EngineTest, AnOverlongGreetingIsRefusedInOneSegmentAndInTwo) {
+    std::vector<std::string> errors;
+    for (const int split : {0, 8500}) {
+        SCOPED_TRACE(split == 0 ? "one segment" : "two segments");
+        ScriptedFtpServer server;
+        server.script.greeting = {"220 " + std::string(9 * 1024, 'w')};
+        server.script.greetingSplit = split;
+        const Settings settings = settingsFor(server);
+        FtpEngine ftp(session, settings, log);
+        EXPECT_FALSE(ftp.FtpConnect("G00001"));
+        EXPECT_EQ(server.count("USER"), 0);
+        errors.push_back(ftp.lastError());
+    }
+    EXPECT_EQ(errors[0], "the game host sent a reply line longer than 8192 bytes");
+    EXPECT_EQ(errors[1], errors[0]);
+}
+
+TEST_F(EngineTest, AFileShorterThanItsSizeIsRefusedEvenAfter226) {
+    ScriptedFtpServer server;
+    server.script.fault = ScriptedFtpServer::DataFault::CutAndComplete;
+    server.files["World1.Dat"] = QByteArray(30000, 'w');
+    fileio::WriteAll(dir / "G00001" / "World1.Dat", fileio::Bytes(100, 'o'));
+    const Settings settings = settingsFor(server);
+    FtpEngine ftp(session, settings, log);
+    ASSERT_TRUE(ftp.FtpConnect("G00001"));
+    EXPECT_FALSE(ftp.FtpGetFile("World1.Dat", "G00001"));
+    EXPECT_EQ(ftp.lastError(), "fetch World1.Dat: the game host sent 15000 of the 30000 bytes it announced");
+    EXPECT_EQ(session.TransferStatus, 1);
+    EXPECT_EQ(testing::Snapshot(dir / "G00001"),
+              (std::map<std::string, fileio::Bytes>{{"World1.Dat", fileio::Bytes(100, 'o')}}));
+    // The connection stays in step for the next file.
+    server.script.fault = ScriptedFtpServer::DataFault::None;
+    EXPECT_TRUE(ftp.FtpGetFile("World1.Dat", "G00001")) << ftp.lastError();
+    ftp.Quit();
+    EXPECT_EQ(fileio::ReadAll(dir / "G00001" / "World1.Dat"), fileio::Bytes(30000, 'w'));
+}
+
+TEST_F(EngineTest, AHostThatRefusesSizeStillDelivers) {
+    for (const char* refusal : {"502 Command not implemented", "500 Unknown command", "550 SIZE not allowed"}) {
+        SCOPED_TRACE(refusal);
+        ScriptedFtpServer server;
+        server.script.replace["SIZE"] = {refusal};
+        server.files["Power.Dat"] = QByteArray(9000, 'p');
+        const Settings settings = settingsFor(server);
+        FtpEngine ftp(session, settings, log);
+        session.TransferStatus = 0;
+        ASSERT_TRUE(ftp.FtpConnect("G00001"));
+        EXPECT_TRUE(ftp.FtpGetFile("Power.Dat", "G00001")) << ftp.lastError();
+        ftp.Quit();
+        EXPECT_EQ(session.TransferStatus, 0);
+        EXPECT_EQ(server.count("SIZE"), 1);
+        EXPECT_EQ(fileio::ReadAll(dir / "G00001" / "Power.Dat"), fileio::Bytes(9000, 'p'));
+    }
+}
+
+// A 421 that follows the 226 closes the listener, and with it a data connection that was still
+// waiting there: nothing more can arrive, so the fetch fails at once with the host's words
+// instead of waiting out its limit.
+TEST_F(EngineTest, A421RightAfterA226FailsAtOnce) {
+    ScriptedFtpServer server;
+    server.script.replace["RETR Power.Dat"] = {"150 Opening data connection", "226 Transfer complete",
+                                              "421 Service closing control connection"};
+    server.files["Power.Dat"] = QByteArray(9000, 'p');
+    server.files["Ship1.Dat"] = QByteArray(9000, 's');
+    const Settings settings = settingsFor(server, 60000);
+    FtpEngine ftp(session, settings, log);
+    ASSERT_TRUE(ftp.FtpConnect("G00001"));
+    EXPECT_FALSE(ftp.FtpGetFile("Power.Dat", "G00001"));
+    EXPECT_EQ(ftp.lastError(), "fetch Power.Dat: the game host closed the connection "
+                               "(421 Service closing control connection) before the file arrived");
+    EXPECT_FALSE(ftp.FtpGetFile("Ship1.Dat", "G00001"));
+    EXPECT_EQ(ftp.lastError(), "fetch Ship1.Dat: not connected");
+    ftp.Quit();
+    EXPECT_EQ(session.TransferStatus, 1);
+    EXPECT_EQ(testing::Snapshot(dir / "G00001"), (std::map<std::string, fileio::Bytes>{}));
 }
 
 TEST_F(EngineTest, FetchAcceptsUnusualButValidEndings) {
@@ -240,7 +376,8 @@ TEST_F(EngineTest, RefusedFolderFailsEveryTransferAtOnce) {
     EXPECT_FALSE(ftp.FtpGetFile("Environ.Dat", "G00001"));
     EXPECT_NE(ftp.lastError().find("/Corvane/G00001 (550)"), std::string::npos) << ftp.lastError();
     EXPECT_FALSE(ftp.FtpGetFile("Environ.Dat", "G00001"));
-    EXPECT_EQ(ftp.lastError(), "fetch Environ.Dat: the game host has no folder /Corvane/G00001 (550)");
+    EXPECT_EQ(ftp.lastError(),
+              "fetch Environ.Dat: the game host has no folder /Corvane/G00001 (550): No such directory");
     EXPECT_EQ(server.count("RETR"), 0);
     EXPECT_EQ(session.TransferStatus, 1);
     ftp.Quit();

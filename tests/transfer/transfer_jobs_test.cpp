@@ -256,11 +256,13 @@ struct Fault {
 TEST_F(JobsTest, AFailedDownloadLeavesThePreviousTurnAsItWas) {
     using DF = ScriptedFtpServer::DataFault;
     const Fault faults[] = {
-        {"550 on RETR", [](auto& s) { s.replace["RETR Ship1.Dat"] = {"550 No such file"}; }, 1, "(550)"},
+        {"550 on RETR", [](auto& s) { s.replace["RETR Ship1.Dat"] = {"550 No such file"}; }, 1,
+         "fetch Ship1.Dat: refused (550): No such file"},
         {"421 in mid-session", [](auto& s) { s.replace["RETR Army2.Dat"] = {"421 Service not available"}; }, 1,
          "(421)"},
         {"451 after the data", [](auto& s) { s.retrDone = {"451 Local error in processing"}; }, 1, "(451)"},
-        {"silence after RETR", [](auto& s) { s.replace["RETR Power.Dat"] = {}; }, 1, "timed out"},
+        {"silence after RETR", [](auto& s) { s.replace["RETR Power.Dat"] = {}; }, 1,
+         "fetch Power.Dat: timed out: nothing from the game host for 300 ms"},
         {"silence after TYPE", [](auto& s) { s.replace["TYPE"] = {}; }, 1, "did not answer"},
         {"TYPE refused", [](auto& s) { s.replace["TYPE"] = {"504 Not implemented for that parameter"}; }, 1,
          "TYPE I refused (504)"},
@@ -283,7 +285,7 @@ TEST_F(JobsTest, AFailedDownloadLeavesThePreviousTurnAsItWas) {
              s.fault = DF::ForeignOnly;
              s.faultFile = "Allies.Dat";
          },
-         1, "timed out"},
+         1, "timed out: nothing from the game host for 300 ms; refused a data connection from 127.0.0.2"},
         {"last per-power file missing", [](auto& s) { s.replace["RETR XSV005.Dat"] = {"550 No such file"}; }, 1,
          "(550)"},
         {"refused login", [](auto& s) { s.passReply = "530 Login incorrect"; }, 100, "login refused (530)"},
@@ -319,6 +321,8 @@ TEST_F(JobsTest, DownloadSucceedsThroughQuirksAValidHostMaySend) {
         {"multi-line greeting", [](auto& s) { s.greeting = {"220-Welcome", "220-to Corvane", "220 Ready"}; }, 0, ""},
         {"bare 226", [](auto& s) { s.retrDone = {"226"}; }, 0, ""},
         {"foreign data connection first", [](auto& s) { s.fault = DF::ForeignFirst; }, 0, ""},
+        {"SIZE not implemented", [](auto& s) { s.replace["SIZE"] = {"502 Command not implemented"}; }, 0, ""},
+        {"SIZE refused", [](auto& s) { s.replace["SIZE"] = {"550 Could not get file size"}; }, 0, ""},
     };
     for (const Fault& q : quirks) {
         SCOPED_TRACE(q.name);
@@ -337,6 +341,69 @@ TEST_F(JobsTest, DownloadSucceedsThroughQuirksAValidHostMaySend) {
         for (const auto& [name, bytes] : server.files)
             EXPECT_EQ(fileio::ReadAll(game() / name), fileio::Bytes(bytes.begin(), bytes.end())) << name;
     }
+}
+
+// A host that reports success for a file it did not send whole, or sends no usable turn, costs
+// the player nothing: no success message, and the previous turn stays exactly as it was.
+TEST_F(JobsTest, OnlyWholeFilesAndATurnNoOlderThanAnnouncedAreInstalled) {
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedFtpServer&)> change;
+        int hostTurn;  // what the currency test saw; 0 none ran
+        const char* error;
+    };
+    const Case cases[] = {
+        {"half of World1.Dat, then 226",
+         [](ScriptedFtpServer& s) {
+             s.script.fault = ScriptedFtpServer::DataFault::CutAndComplete;
+             s.script.faultFile = "World1.Dat";
+         },
+         0, "fetch World1.Dat: the game host sent 15000 of the 30000 bytes it announced"},
+        {"empty Environ.Dat", [](ScriptedFtpServer& s) { s.files["Environ.Dat"].clear(); }, 0,
+         "the game host sent an empty Environ.Dat"},
+        {"empty Environ.Dat after a currency test", [](ScriptedFtpServer& s) { s.files["Environ.Dat"].clear(); }, 8,
+         "the game host sent an empty Environ.Dat"},
+        {"Environ.Dat older than the currency test saw", [](ScriptedFtpServer&) {}, 9,
+         "the game host sent Environ.Dat of turn 8, older than the turn 9 it announced"},
+    };
+    const Files before = writePreviousTurn();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedFtpServer server;
+        serveTurn(server, 8);
+        server.files["World1.Dat"] = QByteArray(30000, 'w');
+        c.change(server);
+        session.HostTurn = c.hostTurn;
+        dialogs.shown.clear();
+        TransferJobs& jobs = jobsFor(server.port(), 5000);
+
+        jobs.DownloadGameData();
+
+        EXPECT_EQ(session.TransferStatus, 1);
+        EXPECT_EQ(jobs.lastError(), c.error);
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().title;
+        EXPECT_TRUE(testing::Snapshot(game()) == before) << "the game folder changed";
+        EXPECT_EQ(session.store.tables().TurnNumber, 0);
+    }
+    // The same host with whole files and the announced turn installs them.
+    ScriptedFtpServer server;
+    serveTurn(server, 8);
+    session.HostTurn = 8;
+    jobsFor(server.port(), 5000).DownloadGameData();
+    EXPECT_EQ(session.TransferStatus, 0) << jobs_->lastError();
+    EXPECT_EQ(dialogs.titles(), std::vector<std::string>{kFinishedTitle});
+    EXPECT_EQ(session.store.tables().TurnNumber, 8);
+}
+
+TEST_F(JobsTest, AnEmptyHostEnvironmentFailsTheCurrencyTest) {
+    const Files before = writePreviousTurn();
+    ScriptedFtpServer server;
+    server.files["Environ.Dat"] = QByteArray();
+    TransferJobs& jobs = jobsFor(server.port(), 5000);
+    EXPECT_FALSE(jobs.FetchHostEnvironment());
+    EXPECT_EQ(session.TransferStatus, 1);
+    EXPECT_EQ(jobs.lastError(), "the game host sent an empty Environ.Dat");
+    EXPECT_TRUE(testing::Snapshot(game()) == before) << "no Test.Dat may be left behind";
 }
 
 TEST_F(JobsTest, AFailedUploadSaysNothingOfSubmission) {

@@ -195,5 +195,26 @@ TEST_F(PageGame, FiguresOfARealisticPower) {
     EXPECT_EQ(c.pictures, (std::array<std::string, 3>{"F12", "S012", "A12"}));
 }
 
+TEST_F(PageGame, SaysSoWhileTheHostIsAhead) {
+    const double now = DateFromCivil(2024, 3, 1, 10, 0, 0);
+    const struct {
+        int hostTurn;
+        const char* warning;
+    } cases[] = {
+        {0, ""},
+        {6, ""},
+        {7, ""},
+        {8, "The game host is already at turn 8, but the data on this computer is of turn 7.  Orders given now are "
+            "for turn 7 and will not count: use Download Data Files first."},
+    };
+    for (const auto& c : cases) {
+        s.HostTurn = c.hostTurn;
+        EXPECT_EQ(BuildPowerPage(s, now).oldTurn, c.warning) << c.hostTurn;
+    }
+    EXPECT_EQ(OldTurnWarning(12, 10).rfind("The game host is already at turn 12, but the data on this computer is "
+                                           "of turn 10.", 0),
+              0u);
+}
+
 }  // namespace
 }  // namespace corvane

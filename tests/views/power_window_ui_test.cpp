@@ -20,6 +20,7 @@
 #include "support/temp_dir.h"
 #include "support/window_context_qt.h"
 #include "views/power_game_fixture.h"
+#include "views/power_page.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -249,6 +250,29 @@ TEST_F(PowerWindowTest, SubmittingRefillsThePage) {
 
     dialogs.answerNext(true);  // OK at "Exit Game?": the run ends
     EXPECT_THROW(find<QPushButton>("cmdSubmit")->click(), ExitCalled);
+}
+
+TEST_F(PowerWindowTest, WhileTheHostIsAheadThePageSaysSoAndSubmitAsks) {
+    EXPECT_FALSE(shown("lblOldTurn"));
+    s.HostTurn = 15;  // a currency test saw turn 15; the data is of turn 14
+    window->refresh();
+    EXPECT_TRUE(shown("lblOldTurn"));
+    EXPECT_EQ(text("lblOldTurn"), QString::fromStdString(OldTurnWarning(15, 14)));
+
+    dialogs.answerNext(false);  // Cancel at "Orders for an Old Turn"
+    find<QPushButton>("cmdSubmit")->click();
+    ASSERT_EQ(dialogs.count(), 1u);
+    EXPECT_EQ(dialogs.last().kind, DialogKind::OkCancel);
+    EXPECT_EQ(dialogs.last().title, kOldTurnTitle);
+    EXPECT_EQ(dialogs.last().text, OldTurnQuestion(14, 15));
+    EXPECT_EQ(transfers.upload.calls, 0);
+    EXPECT_EQ(text("lblLastSub"), "No Orders Submitted for This Turn");
+
+    // The new turn arrives: the warning goes.
+    transfers.download.action = [this] { s.store.SetTurnNumber(15); };
+    action("mnuDownload")->trigger();
+    EXPECT_EQ(text("lblTurn"), "Turn Number 15");
+    EXPECT_FALSE(shown("lblOldTurn"));
 }
 
 TEST_F(PowerWindowTest, NewMessagesPaintTheMessagesButton) {
