@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "kit/game_text_ui.h"
+#include "kit/widgets_ui.h"
 
 namespace corvane {
 namespace {
@@ -24,12 +25,21 @@ public:
     }
 };
 
-QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
+// The window's controls: object name, caption, tool tip.
+constexpr kit::ControlSpec kImgLogo{"imgLogo"};
+constexpr kit::ControlSpec kLbl04{"lbl04",
+                                  "In order to begin, you must sign in to the game.  Type your user name, password, "
+                                  "and the game code for the game you wish to sign in to in the blocks below, and then "
+                                  "click on the sign in button.  If you do not know this information, please contact "
+                                  "the game referee."};
+constexpr kit::ControlSpec kCmdSignIn{"cmdSignIn", "Sign In"};
+constexpr kit::ControlSpec kCmdSkipDL{"cmdSkipDL", "Skip Data Download",
+                                      "Select this button to load data previously stored on your computer with no "
+                                      "download attempt"};
+constexpr kit::ControlSpec kCmdEmerDL{"cmdEmerDL", "Emergency Download",
+                                      "Please do not select this button unless instructed to do so"};
+constexpr kit::ControlSpec kCmdExit{"cmdExit", "Exit Program"};
+constexpr kit::ControlSpec kLblVer{"lblVer"};
 
 }  // namespace
 
@@ -40,16 +50,11 @@ SignInWindow::SignInWindow(SignInFlow& flow, Program& program, const QPixmap& lo
     // No close, minimise or maximise box: the player leaves through the buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName("imgLogo");
+    QLabel* picture = kit::PictureLabel(this, kImgLogo.name, "Corvane");
     picture->setPixmap(logo);
     picture->setAlignment(Qt::AlignCenter);
 
-    auto* instructions = MakeLabel(
-        "In order to begin, you must sign in to the game.  Type your user name, password, and the game code for the "
-        "game you wish to sign in to in the blocks below, and then click on the sign in button.  If you do not know "
-        "this information, please contact the game referee.",
-        "lbl04", this);
+    QLabel* instructions = kit::Label(this, kLbl04);
     instructions->setWordWrap(true);
 
     user_ = new QLineEdit(this);
@@ -68,25 +73,22 @@ SignInWindow::SignInWindow(SignInFlow& flow, Program& program, const QPixmap& lo
         connect(e, &QLineEdit::returnPressed, this, [this] { run(&SignInFlow::SignInWithCurrencyCheck); });
     }
     auto* form = new QFormLayout;
-    form->addRow(MakeLabel("User Name", "lblUser", this), user_);
-    form->addRow(MakeLabel("Password", "lblPass", this), pass_);
-    form->addRow(MakeLabel("Game Code", "lblGame", this), game_);
+    // Each field's label is its buddy: screen readers name the field, Alt+letter reaches it.
+    form->addRow(kit::FieldLabel(this, "lblUser", "&User Name", user_), user_);
+    form->addRow(kit::FieldLabel(this, "lblPass", "&Password", pass_), pass_);
+    form->addRow(kit::FieldLabel(this, "lblGame", "&Game Code", game_), game_);
     form->setFormAlignment(Qt::AlignHCenter);
 
-    auto button = [this](const QString& text, const QString& name, const QString& tip) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
-        if (!tip.isEmpty()) b->setToolTip(tip);
+    auto button = [this](const kit::ControlSpec& spec) {
+        QPushButton* b = kit::Button(this, spec);
         b->setAutoDefault(false);
         buttons_.push_back(b);
         return b;
     };
-    signIn_ = button("Sign In", "cmdSignIn", "");
-    auto* skip = button("Skip Data Download", "cmdSkipDL",
-                        "Select this button to load data previously stored on your computer with no download attempt");
-    auto* emergency = button("Emergency Download", "cmdEmerDL",
-                             "Please do not select this button unless instructed to do so");
-    auto* exit = button("Exit Program", "cmdExit", "");
+    signIn_ = button(kCmdSignIn);
+    auto* skip = button(kCmdSkipDL);
+    auto* emergency = button(kCmdEmerDL);
+    auto* exit = button(kCmdExit);
     connect(signIn_, &QPushButton::clicked, this, [this] { run(&SignInFlow::SignInWithCurrencyCheck); });
     connect(skip, &QPushButton::clicked, this, [this] { run(&SignInFlow::SignInWithoutDownload); });
     connect(emergency, &QPushButton::clicked, this, [this] { run(&SignInFlow::EmergencyDownload); });
@@ -95,7 +97,8 @@ SignInWindow::SignInWindow(SignInFlow& flow, Program& program, const QPixmap& lo
     auto* row = new QHBoxLayout;
     for (QPushButton* b : buttons_) row->addWidget(b);
 
-    auto* version = MakeLabel(QString::fromStdString(VersionText(kProgramVersion)), "lblVer", this);
+    QLabel* version = kit::Label(this, kLblVer);
+    version->setText(QString::fromStdString(VersionText(kProgramVersion)));
     version->setAlignment(Qt::AlignRight);
 
     auto* layout = new QVBoxLayout(this);

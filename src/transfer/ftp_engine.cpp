@@ -516,7 +516,6 @@ bool FtpEngine::usable(const std::string& what) {
 
 bool FtpEngine::fail(const std::string& why) {
     lastError_ = why;
-    session_.TransferStatus = 1;
     return false;
 }
 

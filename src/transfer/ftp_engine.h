@@ -6,7 +6,7 @@
 //
 //   FtpEngine ftp(session, settings, statusLog);
 //   if (!ftp.FtpConnect("G00001")) { /* no connection */ }
-//   ftp.FtpGetFile("Environ.Dat", "G00001");   // false and TransferStatus 1 on failure
+//   ftp.FtpGetFile("Environ.Dat", "G00001");   // false on failure; lastError() says why
 //   ftp.Quit();
 #include <QHostAddress>
 #include <QObject>
@@ -94,9 +94,9 @@ public:
     // Clears and shows the status list, logs in and changes to /Corvane/<folder>. False when
     // the login did not succeed within the login time limit.
     bool FtpConnect(const std::string& folder);
-    // DataRoot/folder/name <- host file `name`. False (and TransferStatus 1) on failure.
+    // DataRoot/folder/name <- host file `name`. False on failure (the caller sets TransferStatus).
     bool FtpGetFile(const std::string& name, const std::string& folder);
-    // DataRoot/folder/name -> host file `name`. False (and TransferStatus 1) on failure.
+    // DataRoot/folder/name -> host file `name`. False on failure (the caller sets TransferStatus).
     bool FtpPutFile(const std::string& name, const std::string& folder);
 
     // The same with any local file. A fetch lands in a temporary file beside `localFile` that

@@ -90,8 +90,10 @@ fs::path TransferJobs::gameFolder() const { return session_.DataRoot / GameFolde
 fs::path TransferJobs::stagingFolder() const { return stage_; }
 
 // The first failure of a job is its cause; later ones follow from it.
-void TransferJobs::keepFirstError(const std::string& e) {
-    if (lastError_.empty()) lastError_ = e;
+// The engine reports a failed transfer; the job's outcome is set here.
+void TransferJobs::failed(const std::string& why) {
+    session_.TransferStatus = 1;
+    if (lastError_.empty()) lastError_ = why;
 }
 
 // Clears the last outcome and names the game's folder; "" (a failure, status 1) when no game is selected.
@@ -134,13 +136,12 @@ bool TransferJobs::FetchHostEnvironment() {
     if (!connect(ftp, folder)) return false;
     ftp.setFetchLimit(CatalogueSize(FileId::Environ));
     // Straight into Test.Dat: the local Environ.Dat is never moved.
-    if (!ftp.Fetch(FileName(FileId::Environ), TestFilePath(session_))) keepFirstError(ftp.lastError());
+    if (!ftp.Fetch(FileName(FileId::Environ), TestFilePath(session_))) failed(ftp.lastError());
     ftp.Quit();
     log_.hide();
     if (session_.TransferStatus == 0) {
         if (const std::string fault = EnvironmentFault(TestFilePath(session_), 0); !fault.empty()) {
-            session_.TransferStatus = 1;
-            keepFirstError(fault);
+            failed(fault);
             RemoveTestFile(session_);
         }
     }
@@ -187,16 +188,14 @@ void TransferJobs::DownloadGameData() {
         fileio::NewFile staged(stage / name);
         QFile out;
         if (!staged.ok() || !out.open(staged.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-            session_.TransferStatus = 1;
-            keepFirstError("cannot create " + (stage / name).string());
+            failed("cannot create " + (stage / name).string());
             break;
         }
         ftp.setFetchLimit(FetchLimitFor(name));
         const bool ok = ftp.FetchInto(name, out);
         const bool written = ok && out.flush() && out.error() == QFileDevice::NoError && staged.commit();
         if (!written) {
-            session_.TransferStatus = 1;
-            keepFirstError(ok ? "cannot write " + (stage / name).string() : ftp.lastError());
+            failed(ok ? "cannot write " + (stage / name).string() : ftp.lastError());
             break;
         }
         progress_.setValue(PercentAfter(name));
@@ -259,9 +258,9 @@ void TransferJobs::UploadOrders() {
     progress_.setTitle(kUploadTitle);
     progress_.setValue(0);
     progress_.show();
-    if (!ftp.FtpPutFile(xms, folder)) keepFirstError(ftp.lastError());
+    if (!ftp.FtpPutFile(xms, folder)) failed(ftp.lastError());
     progress_.setValue(50);
-    if (!ftp.FtpPutFile(xpo, folder)) keepFirstError(ftp.lastError());
+    if (!ftp.FtpPutFile(xpo, folder)) failed(ftp.lastError());
     progress_.setValue(100);
     ftp.Quit();
     log_.hide();
@@ -295,14 +294,12 @@ void TransferJobs::UpdateProgram() {
     // Nothing left from an earlier attempt may pass for this download.
     for (const fs::path& f : {archive, signature, digest}) fileio::RemoveQuietly(f);
     ftp.setFetchLimit(static_cast<qint64>(update::kMaxArchiveBytes));
-    if (!ftp.Fetch(kUpdateArchive, archive)) keepFirstError(ftp.lastError());
+    if (!ftp.Fetch(kUpdateArchive, archive)) failed(ftp.lastError());
     // The signature and the digest are there or not: a host that signs nothing has no .sig.
     auto fetchBeside = [&](const char* name, const fs::path& local) -> std::optional<fileio::Bytes> {
         if (session_.TransferStatus != 0) return std::nullopt;
         ftp.setFetchLimit(static_cast<qint64>(update::kMaxSideFileBytes));
-        const bool got = ftp.Fetch(name, local);
-        session_.TransferStatus = 0;
-        if (!got) return std::nullopt;
+        if (!ftp.Fetch(name, local)) return std::nullopt;
         return fileio::ReadAll(local, update::kMaxSideFileBytes);
     };
     update::UpdateFiles files;

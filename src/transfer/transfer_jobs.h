@@ -112,7 +112,7 @@ private:
     std::string startJob();
     bool connect(FtpEngine& ftp, const std::string& folder);
     void noConnection();
-    void keepFirstError(const std::string& e);
+    void failed(const std::string& why);
 
     Session& session_;
     const Settings& settings_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -93,6 +94,21 @@ TEST_F(SignInWindowTest, ControlsCaptionsAndMask) {
     EXPECT_TRUE(signIn->styleSheet().contains("0, 255, 0"));
     type("txtGame", "3a");
     EXPECT_TRUE(signIn->styleSheet().contains("255, 128, 128"));
+}
+
+TEST_F(SignInWindowTest, EachFieldIsNamedByItsLabel) {
+    const struct {
+        const char* label;
+        const char* field;
+        const char* name;
+    } cases[] = {{"lblUser", "txtUser", "User Name"}, {"lblPass", "txtPass", "Password"}, {"lblGame", "txtGame", "Game Code"}};
+    for (const auto& c : cases) {
+        auto* label = window.findChild<QLabel*>(c.label);
+        auto* field = window.findChild<QLineEdit*>(c.field);
+        ASSERT_TRUE(label && field) << c.label;
+        EXPECT_EQ(label->buddy(), field) << c.label;
+        EXPECT_EQ(field->accessibleName(), c.name);
+    }
 }
 
 TEST_F(SignInWindowTest, FieldMessagesAndTheGameCodeRewrite) {

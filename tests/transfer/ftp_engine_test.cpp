@@ -183,6 +183,18 @@ protected:
     RecordingStatusLog log;
 };
 
+TEST_F(EngineTest, AFailedTransferLeavesTheJobsOutcomeToTheCaller) {
+    ScriptedFtpServer server;
+    const Settings settings = settingsFor(server);
+    FtpEngine ftp(session, settings, log);
+    session.TransferStatus = 0;
+    ASSERT_TRUE(ftp.FtpConnect("G00001"));
+    EXPECT_FALSE(ftp.FtpGetFile("Missing.Dat", "G00001"));
+    EXPECT_FALSE(ftp.lastError().empty());
+    ftp.Quit();
+    EXPECT_EQ(session.TransferStatus, 0);
+}
+
 TEST_F(EngineTest, MultiLineGreetingSendsUserOnceThenLogsIn) {
     ScriptedFtpServer server;
     server.script.greeting = {"220-Welcome to the game host", "220-Second line", "220 Ready"};
@@ -229,7 +241,6 @@ TEST_F(EngineTest, AFileShorterThanItsSizeIsRefusedEvenAfter226) {
     ASSERT_TRUE(ftp.FtpConnect("G00001"));
     EXPECT_FALSE(ftp.FtpGetFile("World1.Dat", "G00001"));
     EXPECT_EQ(ftp.lastError(), "fetch World1.Dat: the game host sent 15000 of the 30000 bytes it announced");
-    EXPECT_EQ(session.TransferStatus, 1);
     EXPECT_EQ(testing::Snapshot(dir / "G00001"),
               (std::map<std::string, fileio::Bytes>{{"World1.Dat", fileio::Bytes(100, 'o')}}));
     // The connection stays in step for the next file.
@@ -247,11 +258,9 @@ TEST_F(EngineTest, AHostThatRefusesSizeStillDelivers) {
         server.files["Power.Dat"] = QByteArray(9000, 'p');
         const Settings settings = settingsFor(server);
         FtpEngine ftp(session, settings, log);
-        session.TransferStatus = 0;
         ASSERT_TRUE(ftp.FtpConnect("G00001"));
         EXPECT_TRUE(ftp.FtpGetFile("Power.Dat", "G00001")) << ftp.lastError();
         ftp.Quit();
-        EXPECT_EQ(session.TransferStatus, 0);
         EXPECT_EQ(server.count("SIZE"), 1);
         EXPECT_EQ(fileio::ReadAll(dir / "G00001" / "Power.Dat"), fileio::Bytes(9000, 'p'));
     }
@@ -275,7 +284,6 @@ TEST_F(EngineTest, A421RightAfterA226FailsAtOnce) {
     EXPECT_FALSE(ftp.FtpGetFile("Ship1.Dat", "G00001"));
     EXPECT_EQ(ftp.lastError(), "fetch Ship1.Dat: not connected");
     ftp.Quit();
-    EXPECT_EQ(session.TransferStatus, 1);
     EXPECT_EQ(testing::Snapshot(dir / "G00001"), (std::map<std::string, fileio::Bytes>{}));
 }
 
@@ -295,12 +303,10 @@ TEST_F(EngineTest, FetchAcceptsUnusualButValidEndings) {
         server.files["Environ.Dat"] = QByteArray(18398, 'e');
         const Settings settings = settingsFor(server);
         FtpEngine ftp(session, settings, log);
-        session.TransferStatus = 0;
         ASSERT_TRUE(ftp.FtpConnect("G00001")) << c.name;
         EXPECT_TRUE(ftp.FtpGetFile("Environ.Dat", "G00001")) << c.name << ": " << ftp.lastError();
         // A second file on the same connection shows the replies stayed in step.
         EXPECT_TRUE(ftp.FtpGetFile("Environ.Dat", "G00001")) << c.name << ": " << ftp.lastError();
-        EXPECT_EQ(session.TransferStatus, 0) << c.name;
         EXPECT_EQ(fileio::ReadAll(dir / "G00001" / "Environ.Dat"), fileio::Bytes(18398, 'e'));
         ftp.Quit();
     }
@@ -332,7 +338,6 @@ TEST_F(EngineTest, SendsSeventyThousandBytesWhole) {
     ASSERT_TRUE(server.received.count("XPO001.Dat"));
     const QByteArray& got = server.received["XPO001.Dat"];
     EXPECT_EQ(fileio::Bytes(got.begin(), got.end()), bytes);
-    EXPECT_EQ(session.TransferStatus, 0);
 }
 
 TEST_F(EngineTest, DataConnectionFromAnotherAddressIsRefusedAndTheHostsIsTaken) {
@@ -360,7 +365,6 @@ TEST_F(EngineTest, DataConnectionOnlyFromAnotherAddressFailsAndKeepsTheLocalFile
     ASSERT_TRUE(ftp.FtpConnect("G00001"));
     EXPECT_FALSE(ftp.FtpGetFile("Army1.Dat", "G00001"));
     ftp.Quit();
-    EXPECT_EQ(session.TransferStatus, 1);
     EXPECT_EQ(server.foreignAttempts, 1);
     EXPECT_EQ(testing::Snapshot(dir / "G00001"),
               (std::map<std::string, fileio::Bytes>{{"Army1.Dat", fileio::Bytes(100, 'o')}}));
@@ -379,7 +383,6 @@ TEST_F(EngineTest, RefusedFolderFailsEveryTransferAtOnce) {
     EXPECT_EQ(ftp.lastError(),
               "fetch Environ.Dat: the game host has no folder /Corvane/G00001 (550): No such directory");
     EXPECT_EQ(server.count("RETR"), 0);
-    EXPECT_EQ(session.TransferStatus, 1);
     ftp.Quit();
 }
 
