@@ -40,6 +40,8 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmProgress"));
     setWindowTitle(QStringLiteral("Corvane"));
     setCursor(Qt::WaitCursor);
+    // Shown only while a load or transfer runs: nothing else takes input meanwhile.
+    setWindowModality(Qt::ApplicationModal);
 
     title_ = CentredLabel(QStringLiteral("lblTitle"), this);
     QFont bold = title_->font();
