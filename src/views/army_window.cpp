@@ -54,6 +54,7 @@ ArmyWindow::ArmyWindow(WindowContext& context, QWidget* parent)
     setMenuBar(menu_->menuBar());
     menu_->onReloaded = [this] { refresh(); };
     build();
+    resize(780, 340);
 }
 
 void ArmyWindow::build() {

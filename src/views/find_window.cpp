@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,8 @@ constexpr ControlSpec kCmdExit{"cmdExit", "Exit", nullptr};
 constexpr ControlSpec kLblPower{"lblPower", nullptr, nullptr};
 constexpr ControlSpec kLblCurrent{"lblCurrent", "Current Colors in Use:", nullptr};
 constexpr ControlSpec kLblSelect{"lblSelect", "Select Color to be Used:", nullptr};
+
+constexpr int kMeasuredRows = 50;
 
 struct FindKind {
     const char* name;
@@ -76,7 +79,9 @@ FindWindow::FindWindow(WindowContext& context, Kind kind, QWidget* parent)
     setObjectName(QString::fromLatin1(KindOf(kind).name));
     auto* root = new QHBoxLayout(this);
     list_ = new ListPanel(this, "lstFound", true);
-    list_->setMinimumWidth(380);
+    list_->setMinimumWidth(500);
+    // One column that fills the width: measuring a thousand ship names for it would cost a frame.
+    list_->table()->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
     root->addWidget(list_, 3);
     auto* side = new QVBoxLayout;
     fixed_ = Label(this, kLblFixed);
@@ -94,7 +99,7 @@ FindWindow::FindWindow(WindowContext& context, Kind kind, QWidget* parent)
     connect(list_->table(), &QTableView::clicked, this, row);
     connect(list_->table(), &QTableView::doubleClicked, this, row);
     connect(list_, &ListPanel::unitChosen, this, [this](int) { chooseRow(list_->table()->currentIndex().row()); });
-    resize(680, 440);
+    resize(820, 460);
 }
 
 void FindWindow::openList() {

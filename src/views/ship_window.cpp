@@ -61,6 +61,7 @@ ShipWindow::ShipWindow(WindowContext& context, QWidget* parent)
     setMenuBar(menu_->menuBar());
     menu_->onReloaded = [this] { refresh(); };
     build();
+    resize(800, 360);
 }
 
 void ShipWindow::build() {

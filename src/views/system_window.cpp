@@ -41,6 +41,7 @@ SystemWindow::SystemWindow(WindowContext& context, QWidget* parent)
     setMenuBar(menu_->menuBar());
     menu_->onReloaded = [this] { refresh(); };
     build();
+    resize(760, 680);
 }
 
 void SystemWindow::build() {
@@ -116,7 +117,7 @@ void SystemWindow::build() {
         connect(count, &ClickLabel::clicked, this, [this, p] { clickCount(p + 1); });
         grid->addWidget(count, p, 4);
     }
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(5, 1);  // the counts stay beside their ships
     grid->setColumnMinimumWidth(2, 170);
 
     home_ = Label(central, kLblHome);

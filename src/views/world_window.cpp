@@ -77,6 +77,7 @@ WorldWindow::WorldWindow(WindowContext& context, QWidget* parent)
     setMenuBar(menu_->menuBar());
     menu_->onReloaded = [this] { refresh(); };
     build();
+    resize(1040, 600);
 }
 
 void WorldWindow::build() {
