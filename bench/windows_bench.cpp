@@ -14,7 +14,13 @@
 
 #include "host/sample_game.h"
 #include "kit/window_context_ui.h"
+#include "views/army_window.h"
+#include "views/find_window.h"
 #include "views/power_window.h"
+#include "views/ship_window.h"
+#include "views/system_window.h"
+#include "views/visited_window.h"
+#include "views/world_window.h"
 
 namespace {
 using namespace corvane;
@@ -56,8 +62,47 @@ Window Plain(const char* name) {
             }};
 }
 
+// The same, with the selection globals set first by `select`.
+template <typename W>
+Window Selected(const char* name, std::function<void(Session&)> select) {
+    return {name, [select](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+                select(c.session);
+                return Plain<W>("").open(c, keep);
+            }};
+}
+
+// The place of the power's that holds most of its ships, and the world with most armies.
+void Busiest(Session& s) {
+    const GameTables& t = s.store.tables();
+    int best = -1;
+    for (int ship : s.index.ShipsOf(s.CurrentPower)) {
+        const int n = static_cast<int>(s.index.ShipsAt(t.ShipSystem[ship], t.ShipPlace[ship]).size());
+        if (n > best) best = n, s.CurrentShip = ship, s.CurrentSystem = t.ShipSystem[ship];
+    }
+    best = -1;
+    for (int army : s.index.ArmiesOf(s.CurrentPower)) {
+        const int w = t.ArmyWorld[army];
+        const int n = w > 0 ? static_cast<int>(s.index.ArmiesOn(w).size()) : 0;
+        if (n > best) best = n, s.CurrentArmy = army, s.CurrentWorld = w > 0 ? w : s.CurrentWorld;
+    }
+}
+
 const std::vector<Window> kWindows = {
     Plain<PowerWindow>("frmPower"),
+    Selected<SystemWindow>("frmSystem", Busiest),
+    Selected<WorldWindow>("frmWorld", Busiest),
+    Selected<TechTransferWindow>("frmWorldTech", Busiest),
+    Selected<ShipWindow>("frmShip", Busiest),
+    Selected<ArmyWindow>("frmArmy", Busiest),
+    Selected<VisitedWindow>("frmVisited", Busiest),
+    Plain<FindWindowOf<FindWindow::Kind::System>>("frmFindSystem"),
+    Plain<FindWindowOf<FindWindow::Kind::World>>("frmFindWorld"),
+    Plain<FindWindowOf<FindWindow::Kind::Ship>>("frmFindShip"),
+    Plain<FindWindowOf<FindWindow::Kind::Army>>("frmFindArmy"),
+    Plain<FindWindowOf<FindWindow::Kind::Squadron>>("frmFindSquadron"),
+    Plain<SelectHomeworldWindow>("frmSelectHomeworld"),
+    Plain<ChangeColorsWindow>("frmChangeColors"),
+    Plain<SelectColorPowerWindow>("frmSelectColorPower"),
 };
 
 }  // namespace

@@ -5,7 +5,13 @@
 #include "orders/order_file.h"
 #include "kit/pictures_ui.h"
 #include "signin/signin_window.h"
+#include "views/army_window.h"
+#include "views/find_window.h"
 #include "views/power_window.h"
+#include "views/ship_window.h"
+#include "views/system_window.h"
+#include "views/visited_window.h"
+#include "views/world_window.h"
 
 namespace corvane {
 
@@ -35,6 +41,34 @@ void AppShell::start() { signIn_->show(); }
 // Every window of the program, by the name its menu entries and buttons open it with.
 void AppShell::registerWindows() {
     addView<PowerWindow>(View::Power, "frmPower");
+    addView<SystemWindow>(View::System, "frmSystem");
+    addView<WorldWindow>(View::World, "frmWorld");
+    addView<ShipWindow>(View::Ship, "frmShip");
+    addView<ArmyWindow>(View::Army, "frmArmy");
+    addView<VisitedWindow>(View::Visited, "frmVisited");
+    addWindow<TechTransferWindow>(kTechTransferWindow, [](TechTransferWindow& w) {
+        w.refresh();
+        w.exec();
+    });
+    using Find = FindWindow::Kind;
+    addWindow<FindWindowOf<Find::System>>("frmFindSystem", [](FindWindow& w) { w.openList(); });
+    addWindow<FindWindowOf<Find::World>>("frmFindWorld", [](FindWindow& w) { w.openList(); });
+    addWindow<FindWindowOf<Find::Ship>>("frmFindShip", [](FindWindow& w) { w.openList(); });
+    addWindow<FindWindowOf<Find::Army>>("frmFindArmy", [](FindWindow& w) { w.openList(); });
+    addWindow<FindWindowOf<Find::Squadron>>("frmFindSquadron", [](FindWindow& w) { w.openList(); });
+    addWindow<SelectHomeworldWindow>("frmSelectHomeworld", [](SelectHomeworldWindow& w) {
+        w.refresh();
+        w.exec();
+    });
+    addWindow<ChangeColorsWindow>("frmChangeColors", [](ChangeColorsWindow& w) {
+        w.setPower(0);
+        w.refresh();
+        w.exec();
+    });
+    addWindow<SelectColorPowerWindow>("frmSelectColorPower", [](SelectColorPowerWindow& w) {
+        w.refresh();
+        w.exec();
+    });
 }
 
 QWidget* AppShell::window(const std::string& name) {

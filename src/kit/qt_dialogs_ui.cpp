@@ -1,6 +1,8 @@
 #include "kit/qt_dialogs_ui.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "kit/game_text_ui.h"
@@ -58,6 +60,23 @@ bool QtDialogs::yesNo(const std::string& title, const std::string& text) {
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return run(box) == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtDialogs::askText(const std::string& title, const std::string& prompt,
+                                              const std::string& current, int maxBytes) {
+    QInputDialog box(parentWidget());
+    box.setObjectName(QStringLiteral("inputBox"));
+    box.setWindowTitle(GameText(title));
+    box.setLabelText(GameLines(prompt));
+    box.setTextValue(GameText(current));
+    box.setWindowModality(Qt::ApplicationModal);
+    // Every character becomes one byte of game text, so characters count the stored bytes.
+    if (auto* edit = box.findChild<QLineEdit*>()) edit->setMaxLength(maxBytes);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int result = box.exec();
+    QApplication::restoreOverrideCursor();
+    if (result != QDialog::Accepted) return std::nullopt;
+    return ToGameText(box.textValue());
 }
 
 }  // namespace corvane

@@ -2,6 +2,7 @@
 // The seams between the program's decisions and the screen: message boxes, the progress
 // window, the communications status list and ending the run. The windows implement them with
 // Qt; tests and the command line give their own.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,13 @@ public:
     virtual void inform(const std::string& title, const std::string& text) = 0;   // OK
     virtual bool okCancel(const std::string& title, const std::string& text) = 0; // true: OK
     virtual bool yesNo(const std::string& title, const std::string& text) = 0;    // true: Yes
+    // A line of text, at most maxBytes of game text, starting from `current`; nothing for
+    // Cancel. Without a screen there is nobody to type: Cancel.
+    virtual std::optional<std::string> askText(const std::string& title, const std::string& prompt,
+                                               const std::string& current, int maxBytes) {
+        (void)title, (void)prompt, (void)current, (void)maxBytes;
+        return std::nullopt;
+    }
 };
 
 // The small progress window of loads and transfers: a two-line title and 0-100 percent.

@@ -54,6 +54,7 @@ ArmyPageContent BuildArmyPage(const Session& s) {
                                   name, 10};
     c.caption = PowerNameText(st, t.ArmyOwner[army]) + " " + ArmyTypeName(type) + " '" + name + "'";
     c.type = ArmyTypeName(type);
+    c.picture = ArmyPictureName(PictureSets(st).of(t.ArmyOwner[army]), type);
     c.tech = {"Force Field Tech Level:  " + N(t.ArmyForceField[army]),
               "Xeno-Technology Study Tech Level:  " + N(t.ArmyXenoTech[army]),
               "Surface Warfare Tech Level:  " + N(t.ArmySurfaceWarfare[army])};

@@ -17,6 +17,7 @@ struct ArmyPageContent {
     std::optional<NamePrompt> namePrompt;  // the army is still unnamed
 
     std::string caption, type;
+    std::string picture;  // the corps in its owner's colours
     std::array<std::string, 3> tech;
     std::string experience, orders;
     std::string location;    // "On ..." or "Loaded on ship '...'"

@@ -21,8 +21,8 @@ std::string Folded(const std::string& s) {
     return out;
 }
 
-ListContent Titled(std::string caption, std::string fixedText) {
-    ListContent c;
+FoundList Titled(std::string caption, std::string fixedText) {
+    FoundList c;
     c.caption = std::move(caption);
     c.fixedText = std::move(fixedText);
     return c;
@@ -48,23 +48,23 @@ std::string SystemOfWorldName(const Game& g, int w) { return g.t.SystemName[Syst
 
 }  // namespace
 
-std::vector<ListRow> FilterRows(const std::vector<ListRow>& rows, const std::string& typed) {
+std::vector<FoundRow> FilterRows(const std::vector<FoundRow>& rows, const std::string& typed) {
     const std::string want = Folded(TrimTyped(typed));
     if (want.empty()) return rows;
-    std::vector<ListRow> out;
-    for (const ListRow& r : rows)
+    std::vector<FoundRow> out;
+    for (const FoundRow& r : rows)
         if (Folded(r.text).find(want) != std::string::npos) out.push_back(r);
     return out;
 }
 
-void SortRowsByText(std::vector<ListRow>& rows) {
+void SortRowsByText(std::vector<FoundRow>& rows) {
     struct Keyed {
         std::string folded;
-        ListRow row;
+        FoundRow row;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(rows.size());
-    for (ListRow& r : rows) keyed.push_back({Folded(r.text), std::move(r)});
+    for (FoundRow& r : rows) keyed.push_back({Folded(r.text), std::move(r)});
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.folded != b.folded) return a.folded < b.folded;
         if (a.row.text != b.row.text) return a.row.text < b.row.text;
@@ -73,9 +73,9 @@ void SortRowsByText(std::vector<ListRow>& rows) {
     for (size_t i = 0; i < rows.size(); ++i) rows[i] = std::move(keyed[i].row);
 }
 
-ListContent BuildSystemFindList(const Session& s) {
+FoundList BuildSystemFindList(const Session& s) {
     const std::string power = PowerNameText(s.store, s.CurrentPower);
-    ListContent c = Titled("Systems known to " + power, "Click on one of the systems at the left to view that system");
+    FoundList c = Titled("Systems known to " + power, "Click on one of the systems at the left to view that system");
     if (!IsPower(s.CurrentPower)) return c;
     const GameTables& t = s.store.tables();
     // Charted: known now or visited by one of the power's ships.
@@ -92,8 +92,8 @@ std::string FoundWorldText(const Session& s, int w) {
     return g.t.WorldOwner[w] == s.CurrentPower ? "* - " + text : text;
 }
 
-ListContent BuildWorldFindList(const Session& s) {
-    ListContent c = Titled("Worlds visible to " + PowerNameText(s.store, s.CurrentPower),
+FoundList BuildWorldFindList(const Session& s) {
+    FoundList c = Titled("Worlds visible to " + PowerNameText(s.store, s.CurrentPower),
                            "Click on one of the worlds at the left to view detailed information about that world.  "
                            "Note that worlds controled by this power are marked with a *.");
     const GameTables& t = s.store.tables();
@@ -118,8 +118,8 @@ std::string FoundShipText(const Session& s, int ship) {
     return ShipRowText(s, ship, n, s.store.GetSquadronName(s.CurrentPower, n));
 }
 
-ListContent BuildShipFindList(const Session& s) {
-    ListContent c = Titled("Ships belonging to " + PowerNameText(s.store, s.CurrentPower),
+FoundList BuildShipFindList(const Session& s) {
+    FoundList c = Titled("Ships belonging to " + PowerNameText(s.store, s.CurrentPower),
                            "Click on one of the ships at the left to view detailed information about that ship.  "
                            "Note that ships belonging to other powers are not visible using this function");
     if (!IsPower(s.CurrentPower)) return c;
@@ -150,8 +150,8 @@ std::string FoundArmyText(const Session& s, int army) {
     return w < 1 ? text + " (embarked)" : text + " (on world '" + t.WorldName[w] + "')";
 }
 
-ListContent BuildArmyFindList(const Session& s) {
-    ListContent c = Titled("Army of the " + PowerNameText(s.store, s.CurrentPower),
+FoundList BuildArmyFindList(const Session& s) {
+    FoundList c = Titled("Army of the " + PowerNameText(s.store, s.CurrentPower),
                            "Click on one of the corps at the left to view detailed information about that unit.  Note "
                            "that corps belonging to other powers are not visible using this function");
     if (!IsPower(s.CurrentPower)) return c;
@@ -160,8 +160,8 @@ ListContent BuildArmyFindList(const Session& s) {
     return c;
 }
 
-ListContent BuildSquadronFindList(const Session& s) {
-    ListContent c = Titled("Squadrons belonging to " + PowerNameText(s.store, s.CurrentPower),
+FoundList BuildSquadronFindList(const Session& s) {
+    FoundList c = Titled("Squadrons belonging to " + PowerNameText(s.store, s.CurrentPower),
                            "Click on one of the squadrons at the left to view detailed information about that "
                            "squadron.  Note that squadrons belonging to other powers are not visible using this "
                            "function");
@@ -180,16 +180,16 @@ ListContent BuildSquadronFindList(const Session& s) {
     return c;
 }
 
-ListContent BuildHomeworldList(const Session& s) {
-    ListContent c = Titled("Select Homeworld", "");
+FoundList BuildHomeworldList(const Session& s) {
+    FoundList c = Titled("Select Homeworld", "");
     if (!IsPower(s.CurrentPower)) return c;
     for (int w : s.index.WorldsOf(s.CurrentPower))
         if (HomeworldChoice(s, w)) c.rows.push_back({w, s.store.tables().WorldName[w]});
     return c;
 }
 
-ListContent BuildColourPowerList(const Session& s) {
-    ListContent c = Titled("Select Power for Color Change", "");
+FoundList BuildColourPowerList(const Session& s) {
+    FoundList c = Titled("Select Power for Color Change", "");
     for (int p = 1; p <= std::min(s.store.tables().PowerCount, kMaxPower); ++p) {
         if (!Met(s, p)) continue;
         const std::string name = PowerNameText(s.store, p);

@@ -10,29 +10,29 @@
 
 namespace corvane {
 
-struct ListRow {
+struct FoundRow {
     int unit = 0;  // what the row names; 0 for a placeholder
     std::string text;
-    friend bool operator==(const ListRow&, const ListRow&) = default;
+    friend bool operator==(const FoundRow&, const FoundRow&) = default;
 };
 
-struct ListContent {
+struct FoundList {
     std::string caption, fixedText;
-    std::vector<ListRow> rows;
+    std::vector<FoundRow> rows;
 };
 
 // Rows whose text holds `typed` in any case; all rows for a blank filter.
-std::vector<ListRow> FilterRows(const std::vector<ListRow>& rows, const std::string& typed);
+std::vector<FoundRow> FilterRows(const std::vector<FoundRow>& rows, const std::string& typed);
 // Sorted by text as a player reads it: case does not decide, then the unit number.
-void SortRowsByText(std::vector<ListRow>& rows);
+void SortRowsByText(std::vector<FoundRow>& rows);
 
-ListContent BuildSystemFindList(const Session& s);
-ListContent BuildWorldFindList(const Session& s);
-ListContent BuildShipFindList(const Session& s);
-ListContent BuildArmyFindList(const Session& s);
-ListContent BuildSquadronFindList(const Session& s);  // "No Active Squadrons" (unit 0) when none
-ListContent BuildHomeworldList(const Session& s);     // "Select Homeworld", world number order
-ListContent BuildColourPowerList(const Session& s);   // "Select Power for Color Change", power order
+FoundList BuildSystemFindList(const Session& s);
+FoundList BuildWorldFindList(const Session& s);
+FoundList BuildShipFindList(const Session& s);
+FoundList BuildArmyFindList(const Session& s);
+FoundList BuildSquadronFindList(const Session& s);  // "No Active Squadrons" (unit 0) when none
+FoundList BuildHomeworldList(const Session& s);     // "Select Homeworld", world number order
+FoundList BuildColourPowerList(const Session& s);   // "Select Power for Color Change", power order
 
 // The row texts, for one unit each.
 std::string FoundWorldText(const Session& s, int world);

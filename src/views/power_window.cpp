@@ -22,6 +22,7 @@
 #include "orders/order_file.h"
 #include "views/navigation.h"
 #include "kit/pictures_ui.h"
+#include "views/find_lists.h"
 #include "views/power_page.h"
 
 namespace corvane {
@@ -70,6 +71,9 @@ constexpr ControlSpec kLbl04{"lbl04", "Next Turn Deadline:", nullptr};
 constexpr ControlSpec kLblDLLen{"lblDLLen", nullptr, nullptr};
 constexpr ControlSpec kLblLastSub{"lblLastSub", nullptr, nullptr};
 constexpr ControlSpec kLblOldTurn{"lblOldTurn", nullptr, nullptr};
+
+constexpr char kSelectHomeworld[] = "frmSelectHomeworld";
+constexpr char kChangeColors[] = "frmChangeColors";
 
 }  // namespace
 
@@ -172,8 +176,18 @@ void PowerWindow::build() {
     homeworld_ = Normal(Label(home, kLblHomeworld));
     world_ = PictureLabel(home, kImgWorld.name, "Homeworld", kImgWorld.toolTip);
     world_->installEventFilter(this);
-    chooseHomeworld_ = Normal(Button(home, kCmdHomeworld, false));
-    colors_ = Normal(Button(home, kCmdColors, false));
+    chooseHomeworld_ = Normal(Button(home, kCmdHomeworld, c_.windows.has(kSelectHomeworld)));
+    colors_ = Normal(Button(home, kCmdColors, c_.windows.has(kChangeColors)));
+    connect(chooseHomeworld_, &QPushButton::clicked, this, [this] {
+        if (!c_.idle() || !c_.dialogs.okCancel(kConfirmHomeworldTitle, kConfirmHomeworldText)) return;
+        c_.windows.open(kSelectHomeworld);
+        refresh();
+    });
+    connect(colors_, &QPushButton::clicked, this, [this] {
+        if (!c_.idle()) return;
+        c_.windows.open(kChangeColors);
+        refresh();
+    });
     pictures_[1] = PictureLabel(home, kImgShip1.name, "Ships of the power as other powers see them");
     pictures_[2] = PictureLabel(home, kImgShip2.name, "Army corps of the power");
     auto* beside = new QVBoxLayout;

@@ -93,6 +93,7 @@ ShipPageContent BuildShipPage(const Session& s) {
                                       " is unnamed. Please enter a name for the ship (no more than 15 characters)",
                                   name, 15};
     c.caption = PowerNameText(st, t.ShipOwner[ship]) + " " + ShipTypeName(type) + " '" + name + "'";
+    c.picture = ShipPictureName(PictureSets(st).of(t.ShipOwner[ship]), type);
     c.travel = TravelText(type);
     if (type == 1 || type == 2 || type == 6) c.cargo = CargoText(g, ship);
     c.tech = {"Force Field Tech Level:  " + N(t.ShipForceField[ship]),

@@ -16,6 +16,7 @@ struct ShipPageContent {
     std::optional<NamePrompt> namePrompt;  // the ship is still unnamed
 
     std::string caption, travel;  // travel "" for an unknown type
+    std::string picture;          // the ship in its owner's colours
     std::string cargo;            // "" hidden
     std::array<std::string, 5> tech;
     std::string experience;

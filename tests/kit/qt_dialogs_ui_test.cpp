@@ -1,6 +1,8 @@
 // The real message boxes: exact title and text, plain text only, the right buttons and answers.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -121,6 +123,45 @@ TEST(QtDialogs, AnArrowPointerWhileTheBoxWaits) {
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QApplication::restoreOverrideCursor();
+}
+
+// The text prompt: the line edit takes no more than the stored bytes, the answer comes back as
+// game text, and Cancel or Esc give nothing.
+TEST(QtDialogs, AskTextLimitsTheLengthAndReturnsGameText) {
+    QtDialogs dialogs;
+    struct Case {
+        bool accept;
+        std::optional<std::string> expected;
+    };
+    for (const Case& c : {Case{true, std::string("Nov\xe9 Prime  ")}, Case{false, std::nullopt}}) {
+        int maxLength = 0;
+        QString title, label;
+        std::function<void(int)> answer = [&](int triesLeft) {
+            QTimer::singleShot(5, [&, triesLeft] {
+                auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                if (!box) {
+                    if (triesLeft > 0) answer(triesLeft - 1);
+                    else ADD_FAILURE() << "no prompt opened";
+                    return;
+                }
+                title = box->windowTitle();
+                label = box->labelText();
+                auto* edit = box->findChild<QLineEdit*>();
+                ASSERT_NE(edit, nullptr);
+                maxLength = edit->maxLength();
+                edit->selectAll();
+                edit->insert(QString::fromUtf8("Nov\u00e9 Prime  and far too long"));  // as typed: cut at the limit
+                if (c.accept) box->accept();
+                else QTest::keyClick(box, Qt::Key_Escape);
+            });
+        };
+        answer(1000);
+        const auto typed = dialogs.askText("Enter System Name", "Name it", "unnamed", 12);
+        EXPECT_EQ(typed, c.expected);
+        EXPECT_EQ(maxLength, 12);
+        EXPECT_EQ(title, QStringLiteral("Enter System Name"));
+        EXPECT_EQ(label, QStringLiteral("Name it"));
+    }
 }
 
 }  // namespace

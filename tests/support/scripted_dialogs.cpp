@@ -7,6 +7,7 @@ std::ostream& operator<<(std::ostream& out, DialogKind kind) {
         case DialogKind::Inform: return out << "Inform";
         case DialogKind::OkCancel: return out << "OkCancel";
         case DialogKind::YesNo: return out << "YesNo";
+        case DialogKind::Text: return out << "Text";
     }
     return out << "?";
 }
@@ -32,6 +33,18 @@ bool ScriptedDialogs::ask(DialogKind kind, const std::string& title, const std::
 void ScriptedDialogs::inform(const std::string& title, const std::string& text) { ask(DialogKind::Inform, title, text); }
 bool ScriptedDialogs::okCancel(const std::string& title, const std::string& text) { return ask(DialogKind::OkCancel, title, text); }
 bool ScriptedDialogs::yesNo(const std::string& title, const std::string& text) { return ask(DialogKind::YesNo, title, text); }
+
+std::optional<std::string> ScriptedDialogs::askText(const std::string& title, const std::string& prompt,
+                                                    const std::string&, int maxBytes) {
+    std::optional<std::string> answer;
+    if (!texts_.empty()) {
+        answer = texts_.front();
+        texts_.pop_front();
+    }
+    lastMaxBytes_ = maxBytes;
+    calls_.push_back({DialogKind::Text, title, prompt, answer.has_value()});
+    return answer;
+}
 
 const DialogCall& ScriptedDialogs::last() const {
     if (calls_.empty()) throw std::logic_error("ScriptedDialogs: no message was shown");

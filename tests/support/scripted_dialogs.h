@@ -3,6 +3,7 @@
 // what was asked, and a Program whose exitNow throws instead of ending the test run.
 #include <deque>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -12,7 +13,7 @@
 
 namespace corvane::testing {
 
-enum class DialogKind { Inform, OkCancel, YesNo };
+enum class DialogKind { Inform, OkCancel, YesNo, Text };
 
 struct DialogCall {
     DialogKind kind;
@@ -35,6 +36,14 @@ public:
     void inform(const std::string& title, const std::string& text) override;
     bool okCancel(const std::string& title, const std::string& text) override;
     bool yesNo(const std::string& title, const std::string& text) override;
+    // Answered from the text queue (nothing: Cancel); recorded with the prompt as its text.
+    std::optional<std::string> askText(const std::string& title, const std::string& prompt,
+                                       const std::string& current, int maxBytes) override;
+
+    void typeNext(std::optional<std::string> text) { texts_.push_back(std::move(text)); }
+    size_t unusedTexts() const { return texts_.size(); }
+    // The longest answer the last text prompt allowed.
+    int lastMaxBytes() const { return lastMaxBytes_; }
 
     // true: OK / Yes, false: Cancel / No.
     void answerNext(bool answer) { queue_.push_back(answer); }
@@ -58,6 +67,8 @@ private:
 
     bool defaultAnswer_;
     std::deque<bool> queue_;
+    std::deque<std::optional<std::string>> texts_;
+    int lastMaxBytes_ = 0;
     std::vector<DialogCall> calls_;
 };
 

@@ -42,10 +42,10 @@ protected:
 
 TEST_F(FindListTest, SystemsKnownOrVisitedSortedByText) {
     load();
-    const ListContent c = BuildSystemFindList(s);
+    const FoundList c = BuildSystemFindList(s);
     EXPECT_EQ(c.caption, "Systems known to Aurelian League");
     EXPECT_EQ(c.fixedText, "Click on one of the systems at the left to view that system");
-    EXPECT_EQ(c.rows, (std::vector<ListRow>{{1, "aurel"}, {2, "Borea"}, {3, "Cygnet"}}));
+    EXPECT_EQ(c.rows, (std::vector<FoundRow>{{1, "aurel"}, {2, "Borea"}, {3, "Cygnet"}}));
     EXPECT_EQ(ChooseFoundSystem(s, 2), Go::to(View::System, 2));
     EXPECT_EQ(ChooseFoundSystem(s, 3), Go::to(View::Visited, 3));  // visited once, not watched now
     EXPECT_EQ(ChooseFoundSystem(s, 0), Go::stay());
@@ -53,17 +53,17 @@ TEST_F(FindListTest, SystemsKnownOrVisitedSortedByText) {
 
 TEST_F(FindListTest, WorldsVisibleWithTheOwnMarked) {
     load();
-    const ListContent c = BuildWorldFindList(s);
+    const FoundList c = BuildWorldFindList(s);
     EXPECT_EQ(c.caption, "Worlds visible to Aurelian League");
-    EXPECT_EQ(c.rows, (std::vector<ListRow>{{2, "'Bastion' in 'aurel' System"}, {1, "* - 'Aurelia' in 'aurel' System"}}));
+    EXPECT_EQ(c.rows, (std::vector<FoundRow>{{2, "'Bastion' in 'aurel' System"}, {1, "* - 'Aurelia' in 'aurel' System"}}));
     EXPECT_EQ(ChooseFoundWorld(s, 2), Go::to(View::World, 2));
 }
 
 TEST_F(FindListTest, ShipsOfThePowerWithTheirSquadron) {
     load();
-    const ListContent c = BuildShipFindList(s);
+    const FoundList c = BuildShipFindList(s);
     EXPECT_EQ(c.caption, "Ships belonging to Aurelian League");
-    EXPECT_EQ(c.rows, (std::vector<ListRow>{{2, "Interstellar Transport 'Ferry' in 'Borea' system"},
+    EXPECT_EQ(c.rows, (std::vector<FoundRow>{{2, "Interstellar Transport 'Ferry' in 'Borea' system"},
                                             {1, "Star Cruiser 'Vigil' (squadron 'Red'(3)) in 'aurel' system"}}));
     EXPECT_EQ(ChooseFoundShip(s, 1), Go::to(View::Ship, 1));
     EXPECT_EQ(ChooseFoundShip(s, 3), Go::stay());  // not the power's
@@ -71,9 +71,9 @@ TEST_F(FindListTest, ShipsOfThePowerWithTheirSquadron) {
 
 TEST_F(FindListTest, ArmiesOnWorldsAndEmbarked) {
     load();
-    const ListContent c = BuildArmyFindList(s);
+    const FoundList c = BuildArmyFindList(s);
     EXPECT_EQ(c.caption, "Army of the Aurelian League");
-    EXPECT_EQ(c.rows, (std::vector<ListRow>{{2, "Cavalry Corps 'Riders' (embarked)"},
+    EXPECT_EQ(c.rows, (std::vector<FoundRow>{{2, "Cavalry Corps 'Riders' (embarked)"},
                                             {1, "Infantry Corps 'Guard' (on world 'Bastion')"}}));
     EXPECT_EQ(ChooseFoundArmy(s, 2), Go::to(View::Army, 2));
     EXPECT_EQ(ChooseFoundArmy(s, 3), Go::stay());
@@ -81,12 +81,12 @@ TEST_F(FindListTest, ArmiesOnWorldsAndEmbarked) {
 
 TEST_F(FindListTest, SquadronsOrTheirPlaceholder) {
     load();
-    EXPECT_EQ(BuildSquadronFindList(s).rows, (std::vector<ListRow>{{3, "'Red' (3) in 'aurel' System"}}));
+    EXPECT_EQ(BuildSquadronFindList(s).rows, (std::vector<FoundRow>{{3, "'Red' (3) in 'aurel' System"}}));
     EXPECT_EQ(ChooseFoundSquadron(s, 3), Go::to(View::Squadron, 3));
     EXPECT_EQ(ChooseFoundSquadron(s, 4), Go::stay());
 
     ASSERT_TRUE(st().SetSquadronSystem(kMe, 3, 0));
-    EXPECT_EQ(BuildSquadronFindList(s).rows, (std::vector<ListRow>{{0, "No Active Squadrons"}}));
+    EXPECT_EQ(BuildSquadronFindList(s).rows, (std::vector<FoundRow>{{0, "No Active Squadrons"}}));
     s.ReturnView = View::World;
     s.CurrentWorld = 2;
     const Go back = ChooseFoundSquadron(s, 0);
@@ -98,9 +98,9 @@ TEST_F(FindListTest, SquadronsOrTheirPlaceholder) {
 
 TEST_F(FindListTest, HomeworldChosenIsWrittenAndSubmitted) {
     load();
-    const ListContent c = BuildHomeworldList(s);
+    const FoundList c = BuildHomeworldList(s);
     EXPECT_EQ(c.caption, "Select Homeworld");
-    EXPECT_EQ(c.rows, (std::vector<ListRow>{{1, "Aurelia"}}));
+    EXPECT_EQ(c.rows, (std::vector<FoundRow>{{1, "Aurelia"}}));
 
     EXPECT_EQ(ChooseHomeworld(s, 2).kind, Outcome::Kind::Refused);  // the Hegemony's
     EXPECT_EQ(ChooseHomeworld(s, 6).kind, Outcome::Kind::Refused);  // not visible
@@ -121,9 +121,9 @@ TEST_F(FindListTest, OtherPowersColoursAndTheirPictures) {
     st().SetPowerName(1, "");  // met in the system, but nameless
     ship(5, 1, 1, 1, 7);
     load();
-    const ListContent powers = BuildColourPowerList(s);
+    const FoundList powers = BuildColourPowerList(s);
     EXPECT_EQ(powers.caption, "Select Power for Color Change");
-    EXPECT_EQ(powers.rows, (std::vector<ListRow>{{2, "Free Worlds"}, {kFoe, "Hegemony"}}));
+    EXPECT_EQ(powers.rows, (std::vector<FoundRow>{{2, "Free Worlds"}, {kFoe, "Hegemony"}}));
 
     ColourPageContent c = BuildColourPage(s, kFoe);
     ASSERT_FALSE(c.refusal);
@@ -152,7 +152,7 @@ TEST_F(FindListTest, OtherPowersColoursAndTheirPictures) {
 }
 
 TEST(FindListFilter, CaseInsensitiveSubstring) {
-    const std::vector<ListRow> rows = {{1, "aurel"}, {2, "Borea"}, {3, "Star Cruiser 'Vigil' in 'Borea' system"}};
+    const std::vector<FoundRow> rows = {{1, "aurel"}, {2, "Borea"}, {3, "Star Cruiser 'Vigil' in 'Borea' system"}};
     struct Case {
         const char* typed;
         std::vector<int> units;
@@ -163,15 +163,15 @@ TEST(FindListFilter, CaseInsensitiveSubstring) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.typed);
         std::vector<int> got;
-        for (const ListRow& r : FilterRows(rows, k.typed)) got.push_back(r.unit);
+        for (const FoundRow& r : FilterRows(rows, k.typed)) got.push_back(r.unit);
         EXPECT_EQ(got, k.units);
     }
 }
 
 TEST(FindListSort, TextRegardlessOfCaseThenNumber) {
-    std::vector<ListRow> rows = {{4, "beta"}, {1, "Alpha"}, {3, "alpha"}, {2, "Beta"}, {5, "alpha"}};
+    std::vector<FoundRow> rows = {{4, "beta"}, {1, "Alpha"}, {3, "alpha"}, {2, "Beta"}, {5, "alpha"}};
     SortRowsByText(rows);
-    EXPECT_EQ(rows, (std::vector<ListRow>{{1, "Alpha"}, {3, "alpha"}, {5, "alpha"}, {2, "Beta"}, {4, "beta"}}));
+    EXPECT_EQ(rows, (std::vector<FoundRow>{{1, "Alpha"}, {3, "alpha"}, {5, "alpha"}, {2, "Beta"}, {4, "beta"}}));
 }
 
 }  // namespace
