@@ -4,6 +4,8 @@
 
 #include "orders/order_file.h"
 #include "kit/pictures_ui.h"
+#include "orders/build_window.h"
+#include "orders/power_order_window.h"
 #include "signin/signin_window.h"
 #include "views/power_window.h"
 
@@ -35,6 +37,13 @@ void AppShell::start() { signIn_->show(); }
 // Every window of the program, by the name its menu entries and buttons open it with.
 void AppShell::registerWindows() {
     addView<PowerWindow>(View::Power, "frmPower");
+    addWindow<BuildWindow>("frmOrdBuild", [](BuildWindow& w) { w.open(); });
+    addWindow<ResearchWindow>("frmOrdResearch", [](ResearchWindow& w) { w.exec(); });
+    addWindow<PublicWorksWindow>("frmOrdPubWks", [](PublicWorksWindow& w) { w.exec(); });
+    addWindow<TechTransferWindow>("frmOrdTransTech", [](TechTransferWindow& w) { w.exec(); });
+    addWindow<TreasuryTransferWindow>("frmOrdTransTreas", [](TreasuryTransferWindow& w) { w.exec(); });
+    addWindow<AllianceWindow>("frmOrdAlly", [](AllianceWindow& w) { w.exec(); });
+    addWindow<WorldTransferWindow>("frmOrdTransWorld", [](WorldTransferWindow& w) { w.exec(); });
 }
 
 QWidget* AppShell::window(const std::string& name) {
