@@ -14,6 +14,8 @@
 
 #include "host/sample_game.h"
 #include "kit/window_context_ui.h"
+#include "orders/build_window.h"
+#include "orders/power_order_window.h"
 #include "views/power_window.h"
 
 namespace {
@@ -56,8 +58,33 @@ Window Plain(const char* name) {
             }};
 }
 
+// An order window as the player opens it: on the power's first world, shown again each round so
+// that what it counts or lists on activation is measured with the refresh.
+template <typename W>
+Window Order(const char* name) {
+    return {name, [](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+                const GameTables& t = c.session.store.tables();
+                for (int w = t.WorldCount; w >= 1; --w)
+                    if (t.WorldOwner[w] == c.session.CurrentPower) c.session.CurrentWorld = w;
+                auto win = std::make_unique<W>(c);
+                W* raw = win.get();
+                keep.push_back(std::move(win));
+                return std::function<void()>([raw] {
+                    raw->hide();
+                    raw->show();
+                });
+            }};
+}
+
 const std::vector<Window> kWindows = {
     Plain<PowerWindow>("frmPower"),
+    Order<BuildWindow>("frmOrdBuild"),
+    Order<ResearchWindow>("frmOrdResearch"),
+    Order<PublicWorksWindow>("frmOrdPubWks"),
+    Order<TechTransferWindow>("frmOrdTransTech"),
+    Order<TreasuryTransferWindow>("frmOrdTransTreas"),
+    Order<AllianceWindow>("frmOrdAlly"),
+    Order<WorldTransferWindow>("frmOrdTransWorld"),
 };
 
 }  // namespace
