@@ -16,6 +16,8 @@
 #include "kit/window_context_ui.h"
 #include "views/army_window.h"
 #include "views/find_window.h"
+#include "orders/build_window.h"
+#include "orders/power_order_window.h"
 #include "views/power_window.h"
 #include "views/ship_window.h"
 #include "views/system_window.h"
@@ -62,6 +64,24 @@ Window Plain(const char* name) {
             }};
 }
 
+// An order window as the player opens it: on the power's first world, shown again each round so
+// that what it counts or lists on activation is measured with the refresh.
+template <typename W>
+Window Order(const char* name) {
+    return {name, [](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+                const GameTables& t = c.session.store.tables();
+                for (int w = t.WorldCount; w >= 1; --w)
+                    if (t.WorldOwner[w] == c.session.CurrentPower) c.session.CurrentWorld = w;
+                auto win = std::make_unique<W>(c);
+                W* raw = win.get();
+                keep.push_back(std::move(win));
+                return std::function<void()>([raw] {
+                    raw->hide();
+                    raw->show();
+                });
+            }};
+}
+
 // The same, with the selection globals set first by `select`.
 template <typename W>
 Window Selected(const char* name, std::function<void(Session&)> select) {
@@ -103,6 +123,13 @@ const std::vector<Window> kWindows = {
     Plain<SelectHomeworldWindow>("frmSelectHomeworld"),
     Plain<ChangeColorsWindow>("frmChangeColors"),
     Plain<SelectColorPowerWindow>("frmSelectColorPower"),
+    Order<BuildWindow>("frmOrdBuild"),
+    Order<ResearchWindow>("frmOrdResearch"),
+    Order<PublicWorksWindow>("frmOrdPubWks"),
+    Order<TechTransferOrderWindow>("frmOrdTransTech"),
+    Order<TreasuryTransferWindow>("frmOrdTransTreas"),
+    Order<AllianceWindow>("frmOrdAlly"),
+    Order<WorldTransferWindow>("frmOrdTransWorld"),
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "orders/order_file.h"
 #include "kit/pictures_ui.h"
+#include "orders/build_window.h"
+#include "orders/power_order_window.h"
 #include "signin/signin_window.h"
 #include "views/army_window.h"
 #include "views/find_window.h"
@@ -69,6 +71,13 @@ void AppShell::registerWindows() {
         w.refresh();
         w.exec();
     });
+    addWindow<BuildWindow>("frmOrdBuild", [](BuildWindow& w) { w.open(); });
+    addWindow<ResearchWindow>("frmOrdResearch", [](ResearchWindow& w) { w.exec(); });
+    addWindow<PublicWorksWindow>("frmOrdPubWks", [](PublicWorksWindow& w) { w.exec(); });
+    addWindow<TechTransferOrderWindow>("frmOrdTransTech", [](TechTransferOrderWindow& w) { w.exec(); });
+    addWindow<TreasuryTransferWindow>("frmOrdTransTreas", [](TreasuryTransferWindow& w) { w.exec(); });
+    addWindow<AllianceWindow>("frmOrdAlly", [](AllianceWindow& w) { w.exec(); });
+    addWindow<WorldTransferWindow>("frmOrdTransWorld", [](WorldTransferWindow& w) { w.exec(); });
 }
 
 QWidget* AppShell::window(const std::string& name) {

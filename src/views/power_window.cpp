@@ -253,6 +253,7 @@ void PowerWindow::build() {
     publicWorks_ = Normal(Button(costs, kCmdPubWks, false));
     ob->addWidget(researchOrders_);
     ob->addWidget(publicWorks_);
+    orderButtons_ = {{researchOrders_, "frmOrdResearch"}, {publicWorks_, "frmOrdPubWks"}};
     cl->addLayout(ob);
     right->addWidget(costs);
     right->addStretch(1);
@@ -279,6 +280,15 @@ void PowerWindow::build() {
     messages_ = Normal(Button(diplomacy, kCmdMsg, false));
     dl->addWidget(alliesCaption, 0, 0);
     dl->addWidget(allies_, 0, 1, 1, 2);
+    orderButtons_.push_back({ally_, "frmOrdAlly"});
+    orderButtons_.push_back({transTreas_, "frmOrdTransTreas"});
+    orderButtons_.push_back({transTech_, "frmOrdTransTech"});
+    for (const auto& [button, name] : orderButtons_)
+        connect(button, &QPushButton::clicked, this, [this, name = name] {
+            if (!c_.idle()) return;
+            c_.windows.open(name);
+            refresh();
+        });
     dl->addWidget(ally_, 1, 0);
     dl->addWidget(transTreas_, 1, 1);
     dl->addWidget(transTech_, 1, 2);
@@ -347,6 +357,7 @@ void PowerWindow::refresh() {
     world_->setCursor(c_.views.available(View::World) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     chooseHomeworld_->setVisible(c.chooseHomeworldVisible);
 
+    for (const auto& [button, name] : orderButtons_) button->setEnabled(c_.windows.has(name));
     publicWorks_->setVisible(c.publicWorksColour.has_value());
     if (c.publicWorksColour) SetButtonColour(publicWorks_, c.publicWorksColour);
     for (int i = 0; i < 3; ++i) pictures_[i]->setPixmap(pictures.get(c.pictures[i]));

@@ -6,7 +6,10 @@
 #include <array>
 #include <functional>
 
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "kit/window_context_ui.h"
 #include "views/navigation_ui.h"
@@ -55,6 +58,8 @@ private:
     QLabel* oldTurn_ = nullptr;
     QComboBox* allies_;
     QLineEdit *dlDate_, *dlTime_;
+    // The order buttons and the windows they open, enabled when the window is part of the program.
+    std::vector<std::pair<QPushButton*, std::string>> orderButtons_;
     QPushButton *chooseHomeworld_, *colors_, *researchOrders_, *publicWorks_, *ally_, *transTreas_, *transTech_,
         *messages_, *submit_, *scenario_;
 };
