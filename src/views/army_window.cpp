@@ -242,12 +242,9 @@ void ArmyWindow::changeEvent(QEvent* e) {
 }
 
 void ArmyWindow::closeEvent(QCloseEvent* e) {
-    if (e->spontaneous()) {
-        e->ignore();
-        if (c_.idle()) c_.views.go(View::Power, 0, this);
-        return;
-    }
-    QMainWindow::closeEvent(e);
+    // A view is left for another view, never closed: the close box goes home as the exit does.
+    e->ignore();
+    if (c_.idle()) c_.views.go(View::Power, 0, this);
 }
 
 void ArmyWindow::keyPressEvent(QKeyEvent* e) {

@@ -130,6 +130,7 @@ void FindWindow::refresh() {
 void FindWindow::chooseRow(int row) {
     if (!c_.idle() || row < 0 || row >= list_->model().rowCount()) return;
     const Go go = KindOf(kind_).choose(c_.session, list_->model().unitAt(row));
+    if (go.view && !c_.views.available(*go.view)) return;  // the squadron view is not part of the program yet
     hide();
     if (go.message) {
         c_.dialogs.inform(go.message->title, go.message->text);

@@ -256,12 +256,9 @@ void SystemWindow::changeEvent(QEvent* e) {
 }
 
 void SystemWindow::closeEvent(QCloseEvent* e) {
-    if (e->spontaneous()) {
-        e->ignore();
-        if (c_.idle()) goHome();
-        return;
-    }
-    QMainWindow::closeEvent(e);
+    // A view is left for another view, never closed: the close box goes home as the exit does.
+    e->ignore();
+    if (c_.idle()) goHome();
 }
 
 void SystemWindow::keyPressEvent(QKeyEvent* e) {

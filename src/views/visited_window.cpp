@@ -110,12 +110,9 @@ void VisitedWindow::changeEvent(QEvent* e) {
 }
 
 void VisitedWindow::closeEvent(QCloseEvent* e) {
-    if (e->spontaneous()) {
-        e->ignore();
-        if (c_.idle()) goHome();
-        return;
-    }
-    QMainWindow::closeEvent(e);
+    // A view is left for another view, never closed: the close box goes home as the exit does.
+    e->ignore();
+    if (c_.idle()) goHome();
 }
 
 void VisitedWindow::keyPressEvent(QKeyEvent* e) {

@@ -430,12 +430,9 @@ void WorldWindow::changeEvent(QEvent* e) {
 }
 
 void WorldWindow::closeEvent(QCloseEvent* e) {
-    if (e->spontaneous()) {
-        e->ignore();
-        if (c_.idle()) c_.views.go(View::Power, 0, this);
-        return;
-    }
-    QMainWindow::closeEvent(e);
+    // A view is left for another view, never closed: the close box goes home as the exit does.
+    e->ignore();
+    if (c_.idle()) c_.views.go(View::Power, 0, this);
 }
 
 void WorldWindow::keyPressEvent(QKeyEvent* e) {

@@ -1,5 +1,6 @@
 // The browsing views, find lists and colour windows on the screen: what only a window shows
 // (pictures, clicks, prompts), with the decisions behind them left to the page tests.
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -422,6 +423,48 @@ TEST_F(BrowseWindowTest, HomeworldChosenAfterTheConfirmationIsWrittenAndSubmitte
     EXPECT_EQ(st().GetPowerHomeworld(kMe), 1);  // Power.Dat
     ASSERT_TRUE(WriteOrderFile(s, dialogs).written);
     EXPECT_EQ(fileio::GetI16(fileio::ReadAll(s.store.path(PowerFileName("XPO", kMe))), 31), 1);
+}
+
+TEST_F(BrowseWindowTest, EscapeAndTheCloseBoxTakeTheViewsOwnWayHome) {
+    load();
+    s.CurrentWorld = 1;
+    s.CurrentShip = 40;
+    s.CurrentArmy = 1;
+    SystemWindow system(context);
+    WorldWindow world(context);
+    ShipWindow ship(context);
+    ArmyWindow army(context);
+    VisitedWindow visited(context);
+    for (QWidget* w : std::initializer_list<QWidget*>{&system, &world, &ship, &army, &visited}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        shown.clear();
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_EQ(shown, std::vector<View>{View::Power});
+        EXPECT_TRUE(w->isHidden());
+        w->show();
+        shown.clear();
+        EXPECT_FALSE(w->close());  // the close box
+        EXPECT_EQ(shown, std::vector<View>{View::Power});
+    }
+}
+
+TEST_F(BrowseWindowTest, FindEntriesOfAViewOpenTheirLists) {
+    load();
+    FindWindowOf<FindWindow::Kind::System> list(context);
+    windows.add("frmFindSystem", [&list] { list.openList(); });
+    SystemWindow w(context);
+    w.show();
+    QAction* entry = w.navigation().action("mnuFindSystem");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_FALSE(w.navigation().action("mnuFindShip")->isEnabled());  // not registered here
+    entry->trigger();
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(list.list().model().rowCount(), 3);  // Aurel, Borea, Cygnet
+    QTest::keyClick(&list, Qt::Key_Escape);  // Cancel: back to the view it came from
+    EXPECT_TRUE(list.isHidden());
+    EXPECT_EQ(shown, std::vector<View>{View::System});
 }
 
 }  // namespace
