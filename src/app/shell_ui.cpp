@@ -4,6 +4,11 @@
 
 #include "orders/order_file.h"
 #include "kit/pictures_ui.h"
+#include "reports/mining_window.h"
+#include "reports/print_data_window.h"
+#include "reports/rankings_page.h"
+#include "reports/rankings_window.h"
+#include "reports/report_window.h"
 #include "signin/signin_window.h"
 #include "views/power_window.h"
 
@@ -35,6 +40,31 @@ void AppShell::start() { signIn_->show(); }
 // Every window of the program, by the name its menu entries and buttons open it with.
 void AppShell::registerWindows() {
     addView<PowerWindow>(View::Power, "frmPower");
+
+    const auto modal = [](QDialog& w) { w.exec(); };
+    addWindow<PrintDataWindow>("frmPrintData", modal);
+    addWindow<PlayerRatingWindow>("frmComPlyrRating", modal);
+    addWindow<WorldBreakdownWindow>("frmComWorldBreakDown", modal);
+    addWindow<MiningReportWindow>("frmComRepMine", modal);
+    for (int entry = 0; entry < kRankingCount; ++entry)
+        addWindow<RankingWindow>("frmTop5:" + std::to_string(entry), [entry](RankingWindow& w) {
+            w.setRanking(RankingOfMenuEntry(entry));
+            w.exec();
+        });
+    // The menu reports take the place of the view they are opened from; Return brings a view back.
+    const auto report = [](ReportWindow& w) {
+        QWidget* from = QApplication::activeWindow();
+        w.show();
+        w.raise();
+        w.activateWindow();
+        if (from && from != &w) from->hide();
+    };
+    addWindow<DefenseReportWindow>("frmComRepPla", report);
+    addWindow<VisibleWorldsWindow>("frmComVisPla", report);
+    addWindow<VisibleSystemsWindow>("frmComVisSys", report);
+    addWindow<IndustryReportWindow>("frmComRepInd", report);
+    addWindow<TradeReportWindow>("frmComRepTrade", report);
+    addWindow<DiplomaticReportWindow>("frmComRepDip", report);
 }
 
 QWidget* AppShell::window(const std::string& name) {
