@@ -4,6 +4,7 @@
 
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
+#include "data/credentials.h"
 
 namespace corvane {
 
@@ -36,7 +37,20 @@ Shielding ShieldingOf(int d, int i, int p) {
     return s;
 }
 
-WorldStrength WorldStrengthFor(const Game& g, int w, int me) {
+int ArmyPoints::operator()(int a) const {
+    const GameTables& t = store_.tables();
+    if (a < 1 || a > kMaxArmy) return 0;
+    const int owner = t.ArmyOwner[a];
+    bool villain = false;
+    if (IsPower(owner)) {
+        signed char& v = villain_[static_cast<size_t>(owner)];
+        if (v < 0) v = IsPlayerPower(store_, owner) && store_.GetReputation(owner) < 0;
+        villain = v == 1;
+    }
+    return CorpsControlPoints(t.ArmyType[a], t.ArmySurfaceWarfare[a], villain, t.ArmyOrder[a]);
+}
+
+WorldStrength WorldStrengthFor(const Game& g, int w, int me, const ArmyPoints& armyPoints) {
     WorldStrength f;
     const auto allied = [&](int p) { return p != me && p != 0 && g.t.AllianceTable(me, p) == 1; };
     for (int k = 1; k <= 6; ++k) {
@@ -46,7 +60,7 @@ WorldStrength WorldStrengthFor(const Game& g, int w, int me) {
         else f.enemy += n;
     }
     for (int a : g.index.ArmiesOn(w)) {
-        const int owner = g.t.ArmyOwner[a], points = ArmyControlPoints(g.store, a);
+        const int owner = g.t.ArmyOwner[a], points = armyPoints(a);
         if (owner == me) f.own += points, ++f.ownArmies;
         else if (allied(owner)) f.allied += points, ++f.alliedArmies;
         else f.enemy += points, ++f.enemyArmies;
@@ -70,9 +84,9 @@ namespace {
 
 // One world row of the defense and visible worlds reports; P and O are taken relative to
 // `civilians`, the control points and armies relative to the current power.
-ListRow WorldRow(const Game& g, int w, int me, int civilians, const std::string* controller) {
+ListRow WorldRow(const Game& g, const ArmyPoints& points, int w, int me, int civilians, const std::string* controller) {
     const GameTables& t = g.t;
-    const WorldStrength f = WorldStrengthFor(g, w, me);
+    const WorldStrength f = WorldStrengthFor(g, w, me, points);
     const bool firstIsOwn = civilians != 0 && t.CivilianPower(w, 1) == civilians;
     const int own = firstIsOwn ? t.CivilianCount(w, 1) : 0;
     int other = 0;
@@ -119,7 +133,8 @@ WorldReportContent BuildDefenseReport(const Session& s) {
     c.caption = "Planetary Defense Report for the " + PowerNameText(s.store, me) + " Power";
     c.list.headers = WorldHeaders(false);
     if (!IsPower(me)) return c;
-    for (int w : g.index.WorldsOf(me)) c.list.rows.push_back(WorldRow(g, w, me, me, nullptr));
+    const ArmyPoints points(s.store);
+    for (int w : g.index.WorldsOf(me)) c.list.rows.push_back(WorldRow(g, points, w, me, me, nullptr));
     return c;
 }
 
@@ -130,12 +145,13 @@ WorldReportContent BuildVisibleWorldsReport(const Session& s) {
     const int me = s.CurrentPower;
     c.caption = "Worlds visible to the " + PowerNameText(s.store, me) + " Power";
     c.list.headers = WorldHeaders(true);
+    const ArmyPoints points(s.store);
     const int worlds = std::min(t.WorldCount, kMaxWorld);
     for (int w = 1; w <= worlds; ++w) {
         if (!t.WorldKnown[w]) continue;
         const int k = t.WorldOwner[w];
         const std::string controller = k != 0 ? "(" + PowerNameText(s.store, k) + ")" : "(Uncontrolled)";
-        c.list.rows.push_back(WorldRow(g, w, me, k, &controller));
+        c.list.rows.push_back(WorldRow(g, points, w, me, k, &controller));
     }
     return c;
 }

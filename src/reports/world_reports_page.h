@@ -3,6 +3,7 @@
 // system) with the control points and armies of the powers there, how far the defense units
 // shield industry and population, and in the systems report the worlds, jump points and
 // foreign ships. A click on a row opens the world (or system) view.
+#include <array>
 #include <string>
 
 #include "calc/game.h"
@@ -19,13 +20,24 @@ struct Shielding {
 };
 Shielding ShieldingOf(int defenseUnits, int industry, int ownPopulation);
 
+// ArmyControlPoints with each owner's standing read once, for pages that sum many armies.
+class ArmyPoints {
+public:
+    explicit ArmyPoints(const GameStore& store) : store_(store) { villain_.fill(-1); }
+    int operator()(int army) const;
+
+private:
+    const GameStore& store_;
+    mutable std::array<signed char, kMaxPower + 1> villain_;
+};
+
 // Control points and armies on a world by class, relative to power `me`.
 struct WorldStrength {
     int own = 0, allied = 0, enemy = 0;
     int ownArmies = 0, alliedArmies = 0, enemyArmies = 0;
     friend bool operator==(const WorldStrength&, const WorldStrength&) = default;
 };
-WorldStrength WorldStrengthFor(const Game& g, int world, int me);
+WorldStrength WorldStrengthFor(const Game& g, int world, int me, const ArmyPoints& points);
 
 // "n Jump Point" / "n Jump Points" for the jump slots of a system that lead somewhere or are
 // unexplored.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/unit_figures.h"
+#include "data/credentials.h"
 #include "views/browse_fixture.h"
 
 namespace corvane {
@@ -64,12 +65,14 @@ protected:
 };
 
 TEST_F(WorldReports, DefenseRowsCountControlPointsShieldingAndArmies) {
+    st().SetStoredUserName(kFoe, EncodeUserName("villain"));  // a villain's corps count differently
+    st().SetReputation(kFoe, -10);
     load();
     const WorldReportContent c = BuildDefenseReport(s);
     EXPECT_EQ(c.caption, "Planetary Defense Report for the Aurelian League Power");
     ASSERT_EQ(c.list.rows.size(), 1u);
     const Game g(s.store, s.index);
-    const WorldStrength f = WorldStrengthFor(g, 1, kMe);
+    const WorldStrength f = WorldStrengthFor(g, 1, kMe, ArmyPoints(s.store));
     EXPECT_EQ(f.ownArmies, 1);
     EXPECT_EQ(f.enemyArmies, 1);
     EXPECT_EQ(f.allied, 4);
