@@ -164,6 +164,7 @@ WorldBreakdownWindow::WorldBreakdownWindow(WindowContext& context, QWidget* pare
     connect(close, &QPushButton::clicked, this, [this] {
         if (c_.idle()) reject();
     });
+    setMinimumWidth(420);  // room for the power's name in the title
 }
 
 void WorldBreakdownWindow::refresh() {
