@@ -18,6 +18,11 @@
 #include "views/find_window.h"
 #include "orders/build_window.h"
 #include "orders/power_order_window.h"
+#include "reports/mining_window.h"
+#include "reports/print_data_page.h"
+#include "reports/rankings_page.h"
+#include "reports/rankings_window.h"
+#include "reports/report_window.h"
 #include "views/power_window.h"
 #include "views/ship_window.h"
 #include "views/system_window.h"
@@ -78,6 +83,35 @@ Window Order(const char* name) {
                 return std::function<void()>([raw] {
                     raw->hide();
                     raw->show();
+// A ranking window as the View menu entry `entry` opens it.
+Window Ranking(const char* name, int entry) {
+    return {name, [entry](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+                auto w = std::make_unique<RankingWindow>(c);
+                RankingWindow* raw = w.get();
+                raw->setRanking(RankingOfMenuEntry(entry));
+                keep.push_back(std::move(w));
+                return std::function<void()>([raw] { raw->refresh(); });
+            }};
+}
+
+// The mining report over the power's first world.
+Window Mining() {
+    return {"frmComRepMine", [](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+                const auto worlds = c.session.index.WorldsOf(c.session.CurrentPower);
+                c.session.CurrentWorld = worlds.empty() ? 1 : worlds.front();
+                auto w = std::make_unique<MiningReportWindow>(c);
+                MiningReportWindow* raw = w.get();
+                keep.push_back(std::move(w));
+                return std::function<void()>([raw] { raw->refresh(); });
+            }};
+}
+
+// What "All Available Data" puts together, without the disk write.
+Window PrintAll() {
+    return {"frmPrintData (all data)", [](WindowContext& c, std::vector<std::unique_ptr<QWidget>>&) {
+                return std::function<void()>([&c] {
+                    volatile size_t n = PrintableLines(c.session, AllDataSections()).size();
+                    (void)n;
                 });
             }};
 }
@@ -130,6 +164,20 @@ const std::vector<Window> kWindows = {
     Order<TreasuryTransferWindow>("frmOrdTransTreas"),
     Order<AllianceWindow>("frmOrdAlly"),
     Order<WorldTransferWindow>("frmOrdTransWorld"),
+    Plain<DefenseReportWindow>("frmComRepPla"),
+    Plain<VisibleWorldsWindow>("frmComVisPla"),
+    Plain<VisibleSystemsWindow>("frmComVisSys"),
+    Plain<IndustryReportWindow>("frmComRepInd"),
+    Plain<TradeReportWindow>("frmComRepTrade"),
+    Plain<DiplomaticReportWindow>("frmComRepDip"),
+    Plain<PlayerRatingWindow>("frmComPlyrRating"),
+    Plain<WorldBreakdownWindow>("frmComWorldBreakDown"),
+    Ranking("frmTop5:0 winning", 0),
+    Ranking("frmTop5:4 populous", 4),
+    Ranking("frmTop5:6 trading", 6),
+    Ranking("frmTop5:7 villains", 7),
+    Mining(),
+    PrintAll(),
 };
 
 }  // namespace

@@ -6,6 +6,11 @@
 #include "kit/pictures_ui.h"
 #include "orders/build_window.h"
 #include "orders/power_order_window.h"
+#include "reports/mining_window.h"
+#include "reports/print_data_window.h"
+#include "reports/rankings_page.h"
+#include "reports/rankings_window.h"
+#include "reports/report_window.h"
 #include "signin/signin_window.h"
 #include "views/army_window.h"
 #include "views/find_window.h"
@@ -24,7 +29,8 @@ AppShell::AppShell(const Settings& settings)
       views_(session_),
       context_{session_, dialogs_, program_, jobs_, progress_, status_, views_, openers_, LocalDateNow} {
     session_.DataRoot = settings_.dataRoot;
-    qApp->installEventFilter(new BusyInputFilter(session_, qApp));
+    busyFilter_ = new BusyInputFilter(session_, qApp);
+    qApp->installEventFilter(busyFilter_);
     registerWindows();
     signIn_ = std::make_unique<SignInWindow>(flow_, program_, Pictures::shared().get("LOGO"));
     QObject::connect(signIn_.get(), &SignInWindow::gameStarted, [this] {
@@ -36,6 +42,7 @@ AppShell::AppShell(const Settings& settings)
 AppShell::~AppShell() {
     windows_.clear();
     signIn_.reset();
+    delete busyFilter_;  // it reads the session, which goes with the shell
 }
 
 void AppShell::start() { signIn_->show(); }
@@ -78,6 +85,31 @@ void AppShell::registerWindows() {
     addWindow<TreasuryTransferWindow>("frmOrdTransTreas", [](TreasuryTransferWindow& w) { w.exec(); });
     addWindow<AllianceWindow>("frmOrdAlly", [](AllianceWindow& w) { w.exec(); });
     addWindow<WorldTransferWindow>("frmOrdTransWorld", [](WorldTransferWindow& w) { w.exec(); });
+
+    const auto modal = [](QDialog& w) { w.exec(); };
+    addWindow<PrintDataWindow>("frmPrintData", modal);
+    addWindow<PlayerRatingWindow>("frmComPlyrRating", modal);
+    addWindow<WorldBreakdownWindow>("frmComWorldBreakDown", modal);
+    addWindow<MiningReportWindow>("frmComRepMine", modal);
+    for (int entry = 0; entry < kRankingCount; ++entry)
+        addWindow<RankingWindow>("frmTop5:" + std::to_string(entry), [entry](RankingWindow& w) {
+            w.setRanking(RankingOfMenuEntry(entry));
+            w.exec();
+        });
+    // The menu reports take the place of the view they are opened from; Return brings a view back.
+    const auto report = [](ReportWindow& w) {
+        QWidget* from = QApplication::activeWindow();
+        w.show();
+        w.raise();
+        w.activateWindow();
+        if (from && from != &w) from->hide();
+    };
+    addWindow<DefenseReportWindow>("frmComRepPla", report);
+    addWindow<VisibleWorldsWindow>("frmComVisPla", report);
+    addWindow<VisibleSystemsWindow>("frmComVisSys", report);
+    addWindow<IndustryReportWindow>("frmComRepInd", report);
+    addWindow<TradeReportWindow>("frmComRepTrade", report);
+    addWindow<DiplomaticReportWindow>("frmComRepDip", report);
 }
 
 QWidget* AppShell::window(const std::string& name) {

@@ -27,6 +27,11 @@ struct Session {
     int HostTurn = 0;        // the game host's turn as a currency test saw it; 0 unknown
     View ReturnView = View::Power;
     int CurrentSystem = 0, CurrentWorld = 0, CurrentShip = 0, CurrentArmy = 0, CurrentSquadron = 0, CurrentRoute = 0;
+    // The first row each report showed when it was left (0-based), kept between openings.
+    struct ReportRows {
+        int DefenseReportRow = 0, VisibleWorldsRow = 0, VisibleSystemsRow = 0, IndustryReportRow = 0,
+            TradeReportRow = 0, DiplomaticReportRow = 0;
+    } reportRows;
     GameStore store;
     // Built after each load; the store keeps it current after each write of an indexed field.
     UnitIndex index;

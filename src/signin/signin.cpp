@@ -115,6 +115,7 @@ bool SignInFlow::SignIn(const Fields& f) {
 
 void SignInFlow::StartGame() {
     LoadGame(s_, &progress_);
+    s_.reportRows = {};  // every report opens at its top again after a sign-in
     if (OrderFileTurn(s_) != s_.store.tables().TurnNumber) ResetOrderFile(s_);
     if (s_.ProgramVersion < s_.store.GetNewestClientVersion()) transfers_.UpdateProgram();
 }

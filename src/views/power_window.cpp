@@ -230,6 +230,7 @@ void PowerWindow::build() {
     ol->setSpacing(3);
     population_ = Normal(Label(totals, kLblTotPop));
     worlds_ = Normal(Label(totals, kLblTotWorlds));
+    worlds_->installEventFilter(this);
     industry_ = Normal(Label(totals, kLblTotInd));
     ships_ = Normal(Label(totals, kLblTotShips));
     starShips_ = Normal(Label(totals, kLblTotStarShips));
@@ -355,6 +356,7 @@ void PowerWindow::refresh() {
     if (!c.worldPicture.empty()) world_->setPixmap(pictures.get(c.worldPicture));
     world_->setVisible(!c.worldPicture.empty());
     world_->setCursor(c_.views.available(View::World) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    worlds_->setCursor(c_.windows.has("frmComWorldBreakDown") ? Qt::PointingHandCursor : Qt::ArrowCursor);
     chooseHomeworld_->setVisible(c.chooseHomeworldVisible);
 
     for (const auto& [button, name] : orderButtons_) button->setEnabled(c_.windows.has(name));
@@ -428,6 +430,11 @@ bool PowerWindow::eventFilter(QObject* watched, QEvent* e) {
     if (watched == world_ && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         openHomeworld();
+        return true;
+    }
+    if (watched == worlds_ && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (c_.idle()) c_.windows.open("frmComWorldBreakDown");
         return true;
     }
     return QMainWindow::eventFilter(watched, e);

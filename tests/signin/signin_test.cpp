@@ -179,8 +179,13 @@ TEST_F(SignInTest, StartGameResetsAnOrderFileOfAnotherTurnAndOffersUpdates) {
     EXPECT_EQ(OrderFileTurn(s), 7);
     EXPECT_EQ(transfers.updates, 0);
     GameStore(game(4)).SetNewestClientVersion(kProgramVersion + 1);
+    s.reportRows.IndustryReportRow = 12;
+    s.reportRows.TradeReportRow = 3;
     ASSERT_TRUE(flow.SignInWithoutDownload(f));
     EXPECT_EQ(transfers.updates, 1);
+    // Every report opens at its top again.
+    EXPECT_EQ(s.reportRows.IndustryReportRow, 0);
+    EXPECT_EQ(s.reportRows.TradeReportRow, 0);
 }
 
 TEST_F(SignInTest, CurrentDataAsksAndCancelEnds) {
