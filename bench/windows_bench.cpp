@@ -14,6 +14,9 @@
 
 #include "host/sample_game.h"
 #include "kit/window_context_ui.h"
+#include "messages/messages_window.h"
+#include "rules/rules_window.h"
+#include "tools/colony_window.h"
 #include "views/power_window.h"
 
 namespace {
@@ -56,8 +59,36 @@ Window Plain(const char* name) {
             }};
 }
 
+template <typename W>
+Window Configured(const char* name, std::function<void(Session&, W&)> set) {
+    return {name, [set](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+                auto w = std::make_unique<W>(c);
+                W* raw = w.get();
+                set(c.session, *raw);
+                keep.push_back(std::move(w));
+                return std::function<void()>([raw] { raw->refresh(); });
+            }};
+}
+
 const std::vector<Window> kWindows = {
     Plain<PowerWindow>("frmPower"),
+    Plain<MessagesWindow>("frmMsg"),
+    Configured<MessageSendWindow>("frmMsgSend",
+                                  [](Session& s, MessageSendWindow&) {
+                                      // the first power met on a world
+                                      for (int p = 1; p <= kMaxPower && s.MessageRecipient == 0; ++p)
+                                          if (p != s.CurrentPower && s.store.tables().PowerMetOnWorld[p])
+                                              s.MessageRecipient = p;
+                                  }),
+    Plain<EventsWindow>("frmEvents"),
+    Plain<ColonyCalcWindow>("frmComColCalc"),
+    Configured<ColonyModifiersWindow>("frmComDistColMods",
+                                      [](Session& s, ColonyModifiersWindow&) {
+                                          // the power's last world: a colony, far from home
+                                          for (int w = 1; w <= s.store.tables().WorldCount; ++w)
+                                              if (s.store.tables().WorldOwner[w] == s.CurrentPower) s.CurrentWorld = w;
+                                      }),
+    Configured<RulesWindow>("frmRules:2", [](Session&, RulesWindow& w) { w.setSection(2); }),
 };
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include "orders/order_file.h"
 #include "kit/pictures_ui.h"
+#include "messages/messages_window.h"
+#include "rules/rules_text.h"
+#include "rules/rules_window.h"
 #include "signin/signin_window.h"
+#include "tools/colony_window.h"
 #include "views/power_window.h"
 
 namespace corvane {
@@ -35,6 +39,19 @@ void AppShell::start() { signIn_->show(); }
 // Every window of the program, by the name its menu entries and buttons open it with.
 void AppShell::registerWindows() {
     addView<PowerWindow>(View::Power, "frmPower");
+    addWindow<MessagesWindow>("frmMsg", [](MessagesWindow& w) { w.exec(); });
+    addWindow<MessageSendWindow>("frmMsgSend", [](MessageSendWindow& w) { w.exec(); });
+    addWindow<EventsWindow>("frmEvents", [](EventsWindow& w) { w.exec(); });
+    addWindow<ColonyCalcWindow>("frmComColCalc", [](ColonyCalcWindow& w) { w.exec(); });
+    addWindow<ColonyModifiersWindow>("frmComDistColMods", [](ColonyModifiersWindow& w) { w.exec(); });
+    // One viewer for all sections: each Information entry sets its section, then shows it.
+    addWindow<RulesWindow>("frmRules", [](RulesWindow& w) { w.exec(); });
+    for (int n = 0; n < kRulesSectionCount; ++n)
+        openers_.add("frmRules:" + std::to_string(n), [this, n] {
+            auto& w = static_cast<RulesWindow&>(*window("frmRules"));
+            w.setSection(n);
+            w.exec();
+        });
 }
 
 QWidget* AppShell::window(const std::string& name) {

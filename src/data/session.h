@@ -27,6 +27,7 @@ struct Session {
     int HostTurn = 0;        // the game host's turn as a currency test saw it; 0 unknown
     View ReturnView = View::Power;
     int CurrentSystem = 0, CurrentWorld = 0, CurrentShip = 0, CurrentArmy = 0, CurrentSquadron = 0, CurrentRoute = 0;
+    int MessageRecipient = 0;  // the power the send window writes to; kept between openings
     GameStore store;
     // Built after each load; the store keeps it current after each write of an indexed field.
     UnitIndex index;
