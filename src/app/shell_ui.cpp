@@ -20,7 +20,8 @@ AppShell::AppShell(const Settings& settings)
       views_(session_),
       context_{session_, dialogs_, program_, jobs_, progress_, status_, views_, openers_, LocalDateNow} {
     session_.DataRoot = settings_.dataRoot;
-    qApp->installEventFilter(new BusyInputFilter(session_, qApp));
+    busyFilter_ = new BusyInputFilter(session_, qApp);
+    qApp->installEventFilter(busyFilter_);
     registerWindows();
     signIn_ = std::make_unique<SignInWindow>(flow_, program_, Pictures::shared().get("LOGO"));
     QObject::connect(signIn_.get(), &SignInWindow::gameStarted, [this] {
@@ -30,6 +31,7 @@ AppShell::AppShell(const Settings& settings)
 }
 
 AppShell::~AppShell() {
+    delete busyFilter_;  // it reads this shell's session
     windows_.clear();
     signIn_.reset();
 }

@@ -58,6 +58,7 @@ private:
     ViewSwitcher views_;
     WindowOpeners openers_;
     WindowContext context_;
+    BusyInputFilter* busyFilter_ = nullptr;  // owned by the application until the shell goes
     std::unique_ptr<SignInWindow> signIn_;
     std::map<std::string, std::function<std::unique_ptr<QWidget>()>> makers_;
     std::map<std::string, std::unique_ptr<QWidget>> windows_;

@@ -108,7 +108,7 @@ TEST_F(MessageSendWindowTest, ChooseTypeAndSend) {
     EXPECT_EQ(s.MessageRecipient, 3);
     EXPECT_EQ(label("lblMsgRec"), "Message to the Aurelian League power (Rep: Spotless)");
     QTest::keyClicks(line(1), QStringLiteral("An alliance?"));
-    QTest::keyClicks(line(2), QStringLiteral("Caf\u00e9 at noon"));
+    line(2)->insert(QString::fromUtf8("Caf\u00e9 at noon"));  // as a paste: the test keyboard is ASCII
     click("cmdView");
     EXPECT_EQ(label("lblLine1"), QString("An alliance?").leftJustified(80));
     EXPECT_EQ(label("lblLine2"), QString::fromUtf8("Caf\u00e9 at noon").leftJustified(80));
