@@ -127,9 +127,9 @@ TEST_F(MessageSendWindowTest, EightyFirstCharacterIsRefused) {
     EXPECT_EQ(dialogs.last().title, kTooManyTitle);
     EXPECT_EQ(dialogs.last().text, kTooManyText);
     // Pasted text with a line break and a tab: they go, the rest stays.
-    line(2)->insert(QStringLiteral("one\ttwo\nthree"));
-    EXPECT_FALSE(line(2)->text().contains(QLatin1Char('\t')));
-    EXPECT_FALSE(line(2)->text().contains(QLatin1Char('\n')));
+    line(2)->insert(QStringLiteral("one\ttwo\x07three"));
+    EXPECT_EQ(line(2)->text(), "onetwothree");
+    EXPECT_EQ(dialogs.last().title, kControlCharTitle);
 }
 
 TEST_F(MessageSendWindowTest, SendWithoutRecipientKeepsTheWindowAndTheText) {
