@@ -14,8 +14,7 @@
 
 #include "host/sample_game.h"
 #include "kit/window_context_ui.h"
-#include "views/army_window.h"
-#include "views/find_window.h"
+#include "messages/messages_window.h"
 #include "orders/build_window.h"
 #include "orders/power_order_window.h"
 #include "reports/mining_window.h"
@@ -23,6 +22,10 @@
 #include "reports/rankings_page.h"
 #include "reports/rankings_window.h"
 #include "reports/report_window.h"
+#include "rules/rules_window.h"
+#include "tools/colony_window.h"
+#include "views/army_window.h"
+#include "views/find_window.h"
 #include "views/power_window.h"
 #include "views/ship_window.h"
 #include "views/system_window.h"
@@ -89,6 +92,12 @@ Window Ranking(const char* name, int entry) {
                 auto w = std::make_unique<RankingWindow>(c);
                 RankingWindow* raw = w.get();
                 raw->setRanking(RankingOfMenuEntry(entry));
+template <typename W>
+Window Configured(const char* name, std::function<void(Session&, W&)> set) {
+    return {name, [set](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+                auto w = std::make_unique<W>(c);
+                W* raw = w.get();
+                set(c.session, *raw);
                 keep.push_back(std::move(w));
                 return std::function<void()>([raw] { raw->refresh(); });
             }};
@@ -178,6 +187,23 @@ const std::vector<Window> kWindows = {
     Ranking("frmTop5:7 villains", 7),
     Mining(),
     PrintAll(),
+    Plain<MessagesWindow>("frmMsg"),
+    Configured<MessageSendWindow>("frmMsgSend",
+                                  [](Session& s, MessageSendWindow&) {
+                                      // the first power met on a world
+                                      for (int p = 1; p <= kMaxPower && s.MessageRecipient == 0; ++p)
+                                          if (p != s.CurrentPower && s.store.tables().PowerMetOnWorld[p])
+                                              s.MessageRecipient = p;
+                                  }),
+    Plain<EventsWindow>("frmEvents"),
+    Plain<ColonyCalcWindow>("frmComColCalc"),
+    Configured<ColonyModifiersWindow>("frmComDistColMods",
+                                      [](Session& s, ColonyModifiersWindow&) {
+                                          // the power's last world: a colony, far from home
+                                          for (int w = 1; w <= s.store.tables().WorldCount; ++w)
+                                              if (s.store.tables().WorldOwner[w] == s.CurrentPower) s.CurrentWorld = w;
+                                      }),
+    Configured<RulesWindow>("frmRules:2", [](Session&, RulesWindow& w) { w.setSection(2); }),
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "orders/order_file.h"
 #include "kit/pictures_ui.h"
+#include "messages/messages_window.h"
 #include "orders/build_window.h"
 #include "orders/power_order_window.h"
 #include "reports/mining_window.h"
@@ -11,7 +12,10 @@
 #include "reports/rankings_page.h"
 #include "reports/rankings_window.h"
 #include "reports/report_window.h"
+#include "rules/rules_text.h"
+#include "rules/rules_window.h"
 #include "signin/signin_window.h"
+#include "tools/colony_window.h"
 #include "views/army_window.h"
 #include "views/find_window.h"
 #include "views/power_window.h"
@@ -40,9 +44,9 @@ AppShell::AppShell(const Settings& settings)
 }
 
 AppShell::~AppShell() {
+    delete busyFilter_;  // it reads the session, which goes with the shell
     windows_.clear();
     signIn_.reset();
-    delete busyFilter_;  // it reads the session, which goes with the shell
 }
 
 void AppShell::start() { signIn_->show(); }
@@ -110,6 +114,19 @@ void AppShell::registerWindows() {
     addWindow<IndustryReportWindow>("frmComRepInd", report);
     addWindow<TradeReportWindow>("frmComRepTrade", report);
     addWindow<DiplomaticReportWindow>("frmComRepDip", report);
+    addWindow<MessagesWindow>("frmMsg", [](MessagesWindow& w) { w.exec(); });
+    addWindow<MessageSendWindow>("frmMsgSend", [](MessageSendWindow& w) { w.exec(); });
+    addWindow<EventsWindow>("frmEvents", [](EventsWindow& w) { w.exec(); });
+    addWindow<ColonyCalcWindow>("frmComColCalc", [](ColonyCalcWindow& w) { w.exec(); });
+    addWindow<ColonyModifiersWindow>("frmComDistColMods", [](ColonyModifiersWindow& w) { w.exec(); });
+    // One viewer for all sections: each Information entry sets its section, then shows it.
+    addWindow<RulesWindow>("frmRules", [](RulesWindow& w) { w.exec(); });
+    for (int n = 0; n < kRulesSectionCount; ++n)
+        openers_.add("frmRules:" + std::to_string(n), [this, n] {
+            auto& w = static_cast<RulesWindow&>(*window("frmRules"));
+            w.setSection(n);
+            w.exec();
+        });
 }
 
 QWidget* AppShell::window(const std::string& name) {

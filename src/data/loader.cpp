@@ -172,6 +172,8 @@ bool FindNewMessages(const GameStore& store, const GameTables& t, int cp) {
     const std::string name = PowerFileName("XMR", cp);
     if (name.empty()) return false;
     const Bytes xmr = fileio::ReadAll(store.path(name), kMessageLinesEnd);
+    // Messages of another turn are not shown by the messages window, so they are not new either.
+    if (fileio::GetI16(xmr, 1) != t.TurnNumber) return false;
     for (int p = 1; p <= t.PowerCount; ++p) {
         if (!t.PowerMetOnWorld[p] || p == cp) continue;
         const long at = (p - 1) * 170L;

@@ -32,6 +32,7 @@ struct Session {
         int DefenseReportRow = 0, VisibleWorldsRow = 0, VisibleSystemsRow = 0, IndustryReportRow = 0,
             TradeReportRow = 0, DiplomaticReportRow = 0;
     } reportRows;
+    int MessageRecipient = 0;  // the power the send window writes to; kept between openings
     GameStore store;
     // Built after each load; the store keeps it current after each write of an indexed field.
     UnitIndex index;

@@ -82,6 +82,22 @@ void ResetMessageFile(Session& s) {
     fileio::WriteAll(file, b, kPrivateFileMode);
 }
 
+bool StoreMessage(Session& s, int j, const std::string& line1, const std::string& line2) {
+    const std::string name = PowerFileName("XMS", s.CurrentPower);
+    if (name.empty() || j < 1 || j > kMaxPower) return false;
+    const auto file = s.store.path(name);
+    Bytes b = fileio::ReadAll(file, kMessageFileSize);
+    const long oldSize = static_cast<long>(b.size());
+    const bool otherTurn = oldSize < 2 || fileio::GetI16(b, 1) != s.store.tables().TurnNumber;
+    for (int k = 1; k <= kMaxPower; ++k)
+        for (const long at : {MessageLine1At(k), MessageLine2At(k)})
+            if (otherTurn || at + 79 > oldSize) PutText(b, at, "", 80);
+    PutHead(b, s);
+    PutText(b, MessageLine1At(j), line1, 80);
+    PutText(b, MessageLine2At(j), line2, 80);
+    return fileio::WriteAll(file, b, kPrivateFileMode);
+}
+
 int OrderFileTurn(const Session& s) {
     const std::string name = PowerFileName("XPO", s.CurrentPower);
     if (name.empty()) return 0;

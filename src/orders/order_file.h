@@ -50,6 +50,10 @@ inline constexpr long MessageLine2At(int j) { return 170L * j - 39; }
 void ResetOrderFile(Session& s);
 // Turn stamp, stored credentials, and both lines of every power blank.
 void ResetMessageFile(Session& s);
+// Stores the message to power j (1-180): the head and both lines, cut or blank-padded to 80
+// characters. A file of another turn, or one too short, gets blank lines first, so that no
+// message of an earlier turn goes out under the new stamp. False when it could not be saved.
+bool StoreMessage(Session& s, int j, const std::string& line1, const std::string& line2);
 // Turn stamp at the head of the current power's order file (0 when missing).
 int OrderFileTurn(const Session& s);
 

@@ -278,7 +278,10 @@ void PowerWindow::build() {
     ally_ = Normal(Button(diplomacy, kCmdAlly, false));
     transTreas_ = Normal(Button(diplomacy, kCmdTransTreas, false));
     transTech_ = Normal(Button(diplomacy, kCmdTransTech, false));
-    messages_ = Normal(Button(diplomacy, kCmdMsg, false));
+    messages_ = Normal(Button(diplomacy, kCmdMsg, c_.windows.has("frmMsg")));
+    connect(messages_, &QPushButton::clicked, this, [this] {
+        if (c_.idle()) c_.windows.open("frmMsg");
+    });
     dl->addWidget(alliesCaption, 0, 0);
     dl->addWidget(allies_, 0, 1, 1, 2);
     orderButtons_.push_back({ally_, "frmOrdAlly"});

@@ -181,6 +181,11 @@ TEST_F(LoaderTest, MetFlagsAndNewMessages) {
     fileio::WriteAt(dir / "XMR001.Dat", 170 + 131, reinterpret_cast<const unsigned char*>(own.data()), 80);
     load(1);
     EXPECT_TRUE(t().HasNewMessages);
+    // the same file stamped with another turn: the messages window would not show them
+    const unsigned char otherTurn[2] = {7, 0};
+    fileio::WriteAt(dir / "XMR001.Dat", 1, otherTurn, 2);
+    load(1);
+    EXPECT_FALSE(t().HasNewMessages);
 }
 
 TEST_F(LoaderTest, TempFileIsKeptWithinATurnAndClearedAtANewOne) {

@@ -286,6 +286,18 @@ TEST_F(PowerWindowTest, NewMessagesPaintTheMessagesButton) {
     EXPECT_EQ(buttonColour("cmdMsg"), normal);
 }
 
+TEST_F(PowerWindowTest, DiplomaticMessagesOpensTheMessagesWindowOnceItExists) {
+    int opened = 0;
+    windows.add("frmMsg", [&opened] { ++opened; });
+    PowerWindow withMessages(context);
+    withMessages.refresh();
+    auto* button = withMessages.findChild<QPushButton*>(QStringLiteral("cmdMsg"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    button->click();
+    EXPECT_EQ(opened, 1);
+}
+
 TEST_F(PowerWindowTest, NoAlliesNoDiplomacyLimitAndScenarioButton) {
     s.store.SetAllianceRelation(kHomePower, 1, 0);
     s.store.SetAllianceRelation(kHomePower, 5, 0);

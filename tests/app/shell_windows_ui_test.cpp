@@ -1,0 +1,83 @@
+#include "app/shell_ui.h"
+
+#include <QAbstractItemModel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+namespace corvane {
+namespace {
+
+class ShellWindowsTest : public ::testing::Test {
+protected:
+    ShellWindowsTest() : shell(SettingsIn(dir)) {}
+    static Settings SettingsIn(const testing::TempDir& d) {
+        Settings st;
+        st.dataRoot = d.path();
+        return st;
+    }
+
+    // Opens a modal window by name and runs `inside` once it is up; `inside` must close it.
+    void openModal(const std::string& name, const std::function<void()>& inside) {
+        QTimer::singleShot(0, inside);
+        ASSERT_TRUE(shell.context().windows.open(name)) << name;
+    }
+    void click(QWidget* w, const char* name) {
+        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+    }
+    static bool Shows(QWidget* rules, const QString& line) {
+        const QAbstractItemModel* m = rules->findChild<QTableView*>(QStringLiteral("lstInfo"))->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, 0).data().toString().startsWith(line)) return true;
+        return false;
+    }
+
+    testing::TempDir dir;
+    AppShell shell;
+};
+
+TEST_F(ShellWindowsTest, MessageColonyAndRulesWindowsAreRegistered) {
+    for (const char* name : {"frmMsg", "frmMsgSend", "frmEvents", "frmComColCalc", "frmComDistColMods"})
+        EXPECT_TRUE(shell.context().windows.has(name)) << name;
+    for (int n = 0; n <= 12; ++n) EXPECT_TRUE(shell.context().windows.has("frmRules:" + std::to_string(n))) << n;
+    EXPECT_FALSE(shell.context().windows.has("frmRules:13"));
+}
+
+TEST_F(ShellWindowsTest, RulesViewerOpensTheEntrysSectionWhateverWasShownBefore) {
+    QWidget* rules = shell.window("frmRules");
+    ASSERT_NE(rules, nullptr);
+    std::vector<QString> titles;
+    bool armyParagraph = false;
+    openModal("frmRules:0", [&] {
+        titles.push_back(rules->windowTitle());
+        for (int i = 0; i < 3; ++i) click(rules, "cmdNext");
+        titles.push_back(rules->windowTitle());
+        click(rules, "cmdExit");
+    });
+    openModal("frmRules:1", [&] {
+        titles.push_back(rules->windowTitle());
+        armyParagraph = Shows(rules, QStringLiteral("I.  There are five types of army corps."));
+        click(rules, "cmdExit");
+    });
+    openModal("frmRules:12", [&] {
+        titles.push_back(rules->windowTitle());
+        click(rules, "cmdNext");
+        titles.push_back(rules->windowTitle());
+        click(rules, "cmdPrev");
+        click(rules, "cmdPrev");
+        titles.push_back(rules->windowTitle());
+        rules->close();  // the close box: the same way out
+    });
+    EXPECT_EQ(titles, (std::vector<QString>{"Corvane Glossary", "Corvane Ship Rules", "Corvane Army Rules",
+                                            "Corvane Appendix A", "Corvane Glossary", "Corvane Scenario Rules"}));
+    EXPECT_TRUE(armyParagraph);
+    EXPECT_FALSE(rules->isVisible());
+}
+
+}  // namespace
+}  // namespace corvane
