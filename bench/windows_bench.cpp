@@ -86,18 +86,43 @@ Window Order(const char* name) {
                 return std::function<void()>([raw] {
                     raw->hide();
                     raw->show();
+                });
+            }};
+}
+
+
+// The same, with the selection globals set first by `select`.
+template <typename W>
+Window Selected(const char* name, std::function<void(Session&)> select) {
+    return {name, [select](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+                select(c.session);
+                return Plain<W>("").open(c, keep);
+            }};
+}
+
+// The place of the power's that holds most of its ships, and the world with most armies.
+void Busiest(Session& s) {
+    const GameTables& t = s.store.tables();
+    int best = -1;
+    for (int ship : s.index.ShipsOf(s.CurrentPower)) {
+        const int n = static_cast<int>(s.index.ShipsAt(t.ShipSystem[ship], t.ShipPlace[ship]).size());
+        if (n > best) best = n, s.CurrentShip = ship, s.CurrentSystem = t.ShipSystem[ship];
+    }
+    best = -1;
+    for (int army : s.index.ArmiesOf(s.CurrentPower)) {
+        const int w = t.ArmyWorld[army];
+        const int n = w > 0 ? static_cast<int>(s.index.ArmiesOn(w).size()) : 0;
+        if (n > best) best = n, s.CurrentArmy = army, s.CurrentWorld = w > 0 ? w : s.CurrentWorld;
+    }
+}
+
+
 // A ranking window as the View menu entry `entry` opens it.
 Window Ranking(const char* name, int entry) {
     return {name, [entry](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
                 auto w = std::make_unique<RankingWindow>(c);
                 RankingWindow* raw = w.get();
                 raw->setRanking(RankingOfMenuEntry(entry));
-template <typename W>
-Window Configured(const char* name, std::function<void(Session&, W&)> set) {
-    return {name, [set](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
-                auto w = std::make_unique<W>(c);
-                W* raw = w.get();
-                set(c.session, *raw);
                 keep.push_back(std::move(w));
                 return std::function<void()>([raw] { raw->refresh(); });
             }};
@@ -125,29 +150,16 @@ Window PrintAll() {
             }};
 }
 
-// The same, with the selection globals set first by `select`.
-template <typename W>
-Window Selected(const char* name, std::function<void(Session&)> select) {
-    return {name, [select](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
-                select(c.session);
-                return Plain<W>("").open(c, keep);
-            }};
-}
 
-// The place of the power's that holds most of its ships, and the world with most armies.
-void Busiest(Session& s) {
-    const GameTables& t = s.store.tables();
-    int best = -1;
-    for (int ship : s.index.ShipsOf(s.CurrentPower)) {
-        const int n = static_cast<int>(s.index.ShipsAt(t.ShipSystem[ship], t.ShipPlace[ship]).size());
-        if (n > best) best = n, s.CurrentShip = ship, s.CurrentSystem = t.ShipSystem[ship];
-    }
-    best = -1;
-    for (int army : s.index.ArmiesOf(s.CurrentPower)) {
-        const int w = t.ArmyWorld[army];
-        const int n = w > 0 ? static_cast<int>(s.index.ArmiesOn(w).size()) : 0;
-        if (n > best) best = n, s.CurrentArmy = army, s.CurrentWorld = w > 0 ? w : s.CurrentWorld;
-    }
+template <typename W>
+Window Configured(const char* name, std::function<void(Session&, W&)> set) {
+    return {name, [set](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+                auto w = std::make_unique<W>(c);
+                W* raw = w.get();
+                set(c.session, *raw);
+                keep.push_back(std::move(w));
+                return std::function<void()>([raw] { raw->refresh(); });
+            }};
 }
 
 const std::vector<Window> kWindows = {
