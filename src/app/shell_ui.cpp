@@ -5,6 +5,9 @@
 #include "orders/order_file.h"
 #include "kit/pictures_ui.h"
 #include "signin/signin_window.h"
+#include "orders/army_orders_window.h"
+#include "orders/ship_orders_window.h"
+#include "reports/fleet_report_window.h"
 #include "views/power_window.h"
 
 namespace corvane {
@@ -35,6 +38,18 @@ void AppShell::start() { signIn_->show(); }
 // Every window of the program, by the name its menu entries and buttons open it with.
 void AppShell::registerWindows() {
     addView<PowerWindow>(View::Power, "frmPower");
+    addWindow<ShipOrdersWindow>("frmOrdShip", [](ShipOrdersWindow& w) { w.exec(); });
+    addWindow<ArmyOrdersWindow>("frmOrdArmy", [](ArmyOrdersWindow& w) { w.exec(); });
+    addWindow<GroupOrdersWindow>("frmComArmGrpOrd", [](GroupOrdersWindow& w) { w.exec(); });
+    addWindow<FleetReportWindow>("frmComRepNav", [](FleetReportWindow& w) { w.exec(); });
+    addWindow<ArmyReportWindow>("frmComRepArm", [](ArmyReportWindow& w) { w.exec(); });
+    addWindow<ArmyListWindow>("frmComArmyList", [](ArmyListWindow& w) { w.exec(); });
+    // The ship list shows one place of the current system: one opener per place.
+    for (int place = 1; place <= 12; ++place)
+        addWindow<ShipListWindow>("frmComShipList:" + std::to_string(place), [place](ShipListWindow& w) {
+            w.setPlace(place);
+            w.exec();
+        });
 }
 
 QWidget* AppShell::window(const std::string& name) {

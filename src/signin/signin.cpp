@@ -114,6 +114,7 @@ bool SignInFlow::SignIn(const Fields& f) {
 }
 
 void SignInFlow::StartGame() {
+    s_.reports = {};
     LoadGame(s_, &progress_);
     if (OrderFileTurn(s_) != s_.store.tables().TurnNumber) ResetOrderFile(s_);
     if (s_.ProgramVersion < s_.store.GetNewestClientVersion()) transfers_.UpdateProgram();
