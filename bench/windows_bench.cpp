@@ -14,6 +14,9 @@
 
 #include "host/sample_game.h"
 #include "kit/window_context_ui.h"
+#include "orders/army_orders_window.h"
+#include "orders/ship_orders_window.h"
+#include "reports/fleet_report_window.h"
 #include "views/power_window.h"
 
 namespace {
@@ -56,8 +59,58 @@ Window Plain(const char* name) {
             }};
 }
 
+// The same, after `select` has pointed the selection globals at what the window shows.
+template <typename W>
+Window Selecting(const char* name, std::function<void(Session&)> select) {
+    return {name, [select](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+                select(c.session);
+                auto w = std::make_unique<W>(c);
+                W* raw = w.get();
+                keep.push_back(std::move(w));
+                return std::function<void()>([raw] { raw->refresh(); });
+            }};
+}
+
+// The power's ship with the most company at its place, and its army on the most crowded world.
+void SelectBusiestShip(Session& s) {
+    size_t most = 0;
+    for (int sh : s.index.ShipsOf(s.CurrentPower)) {
+        const auto& t = s.store.tables();
+        const size_t here = s.index.ShipsAt(t.ShipSystem[sh], t.ShipPlace[sh]).size();
+        if (here > most) most = here, s.CurrentShip = sh;
+    }
+    s.store.SetShipOrder(s.CurrentShip, 2);  // the ship list shows
+}
+void SelectBusiestArmy(Session& s) {
+    size_t most = 0;
+    for (int a : s.index.ArmiesOf(s.CurrentPower)) {
+        const int w = s.store.tables().ArmyWorld[a];
+        if (w < 1) continue;
+        if (s.index.ArmiesOn(w).size() > most) most = s.index.ArmiesOn(w).size(), s.CurrentArmy = a;
+    }
+    s.store.SetArmyOrder(s.CurrentArmy, 3);  // the army list shows
+    s.CurrentWorld = s.store.tables().ArmyWorld[s.CurrentArmy];
+    s.CurrentSystem = s.store.tables().ShipSystem[s.CurrentShip];
+}
+
 const std::vector<Window> kWindows = {
     Plain<PowerWindow>("frmPower"),
+    Selecting<ShipOrdersWindow>("frmOrdShip", SelectBusiestShip),
+    Selecting<ArmyOrdersWindow>("frmOrdArmy", SelectBusiestArmy),
+    Plain<GroupOrdersWindow>("frmComArmGrpOrd"),
+    Plain<FleetReportWindow>("frmComRepNav"),
+    Plain<ArmyReportWindow>("frmComRepArm"),
+    {"frmComShipList",
+     [](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+         const auto& t = c.session.store.tables();
+         c.session.CurrentSystem = t.ShipSystem[c.session.CurrentShip];
+         auto w = std::make_unique<ShipListWindow>(c);
+         w->setPlace(t.ShipPlace[c.session.CurrentShip]);
+         ShipListWindow* raw = w.get();
+         keep.push_back(std::move(w));
+         return std::function<void()>([raw] { raw->refresh(); });
+     }},
+    Plain<ArmyListWindow>("frmComArmyList"),
 };
 
 }  // namespace
@@ -86,8 +139,8 @@ int main(int argc, char** argv) {
         if (units > most) most = units, s.CurrentPower = p;
     }
     LoadGame(s);
-    std::printf("full sample game, power %d (%zu ships and armies), median of %d refreshes\n", s.CurrentPower, most,
-                rounds);
+    std::printf("full sample game, power %d (%zu ships and armies, %zu ships), median of %d refreshes\n", s.CurrentPower,
+                most, s.index.ShipsOf(s.CurrentPower).size(), rounds);
 
     SilentDialogs dialogs;
     NoProgram program;

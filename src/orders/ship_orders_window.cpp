@@ -43,8 +43,9 @@ void SetOptionColour(QRadioButton* b, std::optional<Rgb> c) {
     QPalette p = b->palette();
     const QColor normal = b->parentWidget() ? b->parentWidget()->palette().color(QPalette::WindowText) : QColor(Qt::black);
     const QColor colour = c ? ToColor(*c) : normal;
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
+    // The disabled look stays Qt's own: a hand-off whose window is missing reads as closed.
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText}) p.setColor(group, role, colour);
     b->setPalette(p);
 }
 

@@ -79,7 +79,7 @@ ReportContent BuildFleetReport(const Session& s, ReportMode mode) {
     const bool details = mode == ReportMode::Details;
     c.modeCaption = details ? "Show Ship Orders" : "Show Ship Details";
     c.list.headers = details ? std::vector<std::string>{"Type", "Name", "FF", "Experience", "Damage", "Cargo",
-                                                        "Technology", "Location", "System"}
+                                                        "Location", "System", "Technology"}
                              : std::vector<std::string>{"Type", "Name", "FF", "Orders", "Location", "System"};
     for (int sh : s.index.ShipsOf(cp)) {
         const int type = t.ShipType[sh];
@@ -94,14 +94,15 @@ ReportContent BuildFleetReport(const Session& s, ReportMode mode) {
             if (damage > 0)
                 if (const auto colour = DamageColour(damage, type)) row.coloured = true, row.colour = *colour;
             row.cells.push_back(type == 1 || type == 2 || type == 6 ? CargoText(g, sh) : "");
-            row.cells.push_back("FF: " + N(t.ShipForceField[sh]) + "  Dam Contr: " + N(t.ShipDamageControl[sh]) +
-                                "  ECM: " + N(t.ShipECM[sh]) + "  ECCM: " + N(t.ShipECCM[sh]) +
-                                "  Scanners: " + N(t.ShipScanner[sh]));
         } else {
             row.cells.push_back("Current Orders:  " + ShipOrderText(g, sh));
         }
         row.cells.push_back(ShipLocationText(g, sh));
         row.cells.push_back("In " + t.SystemName[t.ShipSystem[sh]] + " system");
+        if (details)
+            row.cells.push_back("FF: " + N(t.ShipForceField[sh]) + "  Dam Contr: " + N(t.ShipDamageControl[sh]) +
+                                "  ECM: " + N(t.ShipECM[sh]) + "  ECCM: " + N(t.ShipECCM[sh]) +
+                                "  Scanners: " + N(t.ShipScanner[sh]));
         c.list.rows.push_back(std::move(row));
     }
     return c;

@@ -112,6 +112,7 @@ FleetReportWindow::FleetReportWindow(WindowContext& context) : UnitListWindow(co
         c_.views.back();
     });
     root_->addLayout(row);
+    resize(1240, 600);
 }
 
 Go FleetReportWindow::choose(int unit) { return Go::to(View::Ship, unit); }

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "data/file_io.h"
+#include "kit/list_ui.h"
 #include "orders/army_orders_window.h"
 #include "orders/orders_fixture.h"
 #include "orders/ship_orders_window.h"
@@ -166,7 +167,7 @@ TEST_F(ShipOrdersWindowTest, FriendlyFireQuestionAnsweredNo) {
     EXPECT_EQ(dialogs.last().title, "WARNING: Allied Ship!");
     EXPECT_EQ(dialogs.last().text, "'Friend' belongs to your allies!  Are you sure you wish to fire?");
     EXPECT_EQ(fields(kMonitor).target, 0);
-    EXPECT_EQ(find<QLabel>(w, QStringLiteral("lblOrders"))->text(), QStringLiteral("Fire at ship -(Select Target)-"));
+    EXPECT_EQ(find<QLabel>(w, QStringLiteral("lblOrders"))->text(), QStringLiteral("Attack -(Select Target)-"));
 }
 
 TEST_F(ShipOrdersWindowTest, GroupWindowDealsShips) {

@@ -84,7 +84,7 @@ TEST_F(ReportsTest, ShipListCaptionsAndWhatOtherPowersShow) {
     const auto foe = std::find_if(c.list.rows.begin(), c.list.rows.end(), [](const ListRow& r) { return r.unit == kFoeShip; });
     ASSERT_NE(foe, c.list.rows.end());
     EXPECT_EQ(foe->cells[0], "Hegemony Power Dreadnaught 'Raider'");
-    EXPECT_EQ(c.list.rows[0].cells[0], "Aurelian League Interstellar Transport 'Carrier' Cargo: Empty ");
+    EXPECT_EQ(c.list.rows[0].cells[0], "Aurelian League Recruit Interstellar Transport 'Carrier' Cargo: Empty ");
     EXPECT_EQ(BuildShipList(s, 8).caption, "Ships at Unexplored Jump Point");
     EXPECT_EQ(BuildShipList(s, 7).caption, "Ships at the Jump Point to the 'Vega' System");
     EXPECT_EQ(BuildShipList(s, 2).caption, "Ships Deep in the 'Sol' System");
