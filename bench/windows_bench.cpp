@@ -2,6 +2,7 @@
 // units, and prints the median time of one refresh per window (goal: under 16 ms each).
 //   build/bench/windows_bench [rounds]
 // A new window adds one line to kWindows.
+#include <QAction>
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
@@ -99,6 +100,14 @@ const std::vector<Window> kWindows = {
     Selecting<ArmyOrdersWindow>("frmOrdArmy", SelectBusiestArmy),
     Plain<GroupOrdersWindow>("frmComArmGrpOrd"),
     Plain<FleetReportWindow>("frmComRepNav"),
+    {"frmComRepNav orders",
+     [](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+         auto w = std::make_unique<FleetReportWindow>(c);
+         w->findChild<QAction*>(QStringLiteral("mnuType"))->trigger();  // the orders mode
+         FleetReportWindow* raw = w.get();
+         keep.push_back(std::move(w));
+         return std::function<void()>([raw] { raw->refresh(); });
+     }},
     Plain<ArmyReportWindow>("frmComRepArm"),
     {"frmComShipList",
      [](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,6 +20,7 @@ using namespace kit;
 
 namespace {
 
+constexpr int kSizingRows = 100;
 constexpr ControlSpec kCmdReturn{"cmdReturn", "Return", "Click here to return to the last view"};
 constexpr ControlSpec kCmdExit{"cmdExit", "Return to System View", "Click here to return to the system view"};
 constexpr ControlSpec kCmdWorld{"cmdWorld", "Return to World View", "Click here to return to the world view"};
@@ -40,6 +42,9 @@ UnitListWindow::UnitListWindow(WindowContext& context, const char* name, const c
     root_ = new QVBoxLayout(this);
     root_->setContentsMargins(10, 6, 10, 10);
     list_ = new ListPanel(this, listName, true);
+    // Columns are sized from the first rows only: measuring every row of a fleet costs more
+    // than a refresh may take.
+    list_->table()->horizontalHeader()->setResizeContentsPrecision(kSizingRows);
     root_->addWidget(list_, 1);
     connect(list_, &ListPanel::unitSelected, this, [this](int unit) {
         if (!c_.idle()) return;
