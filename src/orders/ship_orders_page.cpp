@@ -270,7 +270,7 @@ ShipOrdersContent BuildShipOrdersPage(const Session& s) {
     c.ship = ship;
     const int type = t.ShipType[ship], order = t.ShipOrder[ship];
     const int target = t.ShipOrderTarget[ship], dest = t.ShipOrderDest[ship];
-    const int standing = s.store.GetShipStandingOrder(ship);  // no table: one read
+    const int standing = t.ShipStandingOrder[ship];
     c.caption = "Orders for " + ShipTypeName(type) + " '" + t.ShipName[ship] + "'";
 
     if (IsTransport(type)) {
@@ -373,7 +373,7 @@ Outcome DoShipTarget(Session& s, Dialogs& dialogs, int v) {
     GameStore& st = s.store;
     const GameTables& t = st.tables();
     const int order = t.ShipOrder[ship];
-    const TargetChoice choice = TargetListFor(order, t.ShipOrderDest[ship], st.GetShipStandingOrder(ship));
+    const TargetChoice choice = TargetListFor(order, t.ShipOrderDest[ship], t.ShipStandingOrder[ship]);
     if (choice.kind == TargetKind::None) return Outcome::refused("", "");
     // Only what the list offers may be chosen.
     const auto entries = TargetList(s, ship, choice.kind);
@@ -479,7 +479,7 @@ Outcome DoShipFinished(Session& s) {
             return dest ? Outcome::done() : unfinished(kDest);
         case 102: case 112: case 122: case 162:
             if (!w(st.SetShipOrderTarget(ship, 0))) return w.outcome();
-            return dest || st.GetShipStandingOrder(ship) != 0 ? Outcome::done() : unfinished(kDest);
+            return dest || t.ShipStandingOrder[ship] != 0 ? Outcome::done() : unfinished(kDest);
         case 103: w(st.SetShipOrderTarget(ship, 0)); return w.outcome();
         case 131: case 141: case 151: case 171: case 181: case 191:
             if (!target) return unfinished(kCargo);
@@ -487,7 +487,7 @@ Outcome DoShipFinished(Session& s) {
             return Outcome::done();
         case 132: case 142: case 152: case 172: case 182: case 192:
             if (!target) return unfinished(kCargo);
-            if (!dest && st.GetShipStandingOrder(ship) == 0) return unfinished(kDest);
+            if (!dest && t.ShipStandingOrder[ship] == 0) return unfinished(kDest);
             return Outcome::done();
         case 200: {
             const int route = t.ShipOrderDest[ship];
