@@ -15,8 +15,11 @@
 #include "host/sample_game.h"
 #include "kit/window_context_ui.h"
 #include "messages/messages_window.h"
+#include "orders/army_orders_window.h"
 #include "orders/build_window.h"
 #include "orders/power_order_window.h"
+#include "orders/ship_orders_window.h"
+#include "reports/fleet_report_window.h"
 #include "reports/mining_window.h"
 #include "reports/print_data_page.h"
 #include "reports/rankings_page.h"
@@ -162,6 +165,41 @@ Window Configured(const char* name, std::function<void(Session&, W&)> set) {
             }};
 }
 
+
+// The same, after `select` has pointed the selection globals at what the window shows.
+template <typename W>
+Window Selecting(const char* name, std::function<void(Session&)> select) {
+    return {name, [select](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+                select(c.session);
+                auto w = std::make_unique<W>(c);
+                W* raw = w.get();
+                keep.push_back(std::move(w));
+                return std::function<void()>([raw] { raw->refresh(); });
+            }};
+}
+
+// The power's ship with the most company at its place, and its army on the most crowded world.
+void SelectBusiestShip(Session& s) {
+    size_t most = 0;
+    for (int sh : s.index.ShipsOf(s.CurrentPower)) {
+        const auto& t = s.store.tables();
+        const size_t here = s.index.ShipsAt(t.ShipSystem[sh], t.ShipPlace[sh]).size();
+        if (here > most) most = here, s.CurrentShip = sh;
+    }
+    s.store.SetShipOrder(s.CurrentShip, 2);  // the ship list shows
+}
+void SelectBusiestArmy(Session& s) {
+    size_t most = 0;
+    for (int a : s.index.ArmiesOf(s.CurrentPower)) {
+        const int w = s.store.tables().ArmyWorld[a];
+        if (w < 1) continue;
+        if (s.index.ArmiesOn(w).size() > most) most = s.index.ArmiesOn(w).size(), s.CurrentArmy = a;
+    }
+    s.store.SetArmyOrder(s.CurrentArmy, 3);  // the army list shows
+    s.CurrentWorld = s.store.tables().ArmyWorld[s.CurrentArmy];
+    s.CurrentSystem = s.store.tables().ShipSystem[s.CurrentShip];
+}
+
 const std::vector<Window> kWindows = {
     Plain<PowerWindow>("frmPower"),
     Selected<SystemWindow>("frmSystem", Busiest),
@@ -216,6 +254,30 @@ const std::vector<Window> kWindows = {
                                               if (s.store.tables().WorldOwner[w] == s.CurrentPower) s.CurrentWorld = w;
                                       }),
     Configured<RulesWindow>("frmRules:2", [](Session&, RulesWindow& w) { w.setSection(2); }),
+    Selecting<ShipOrdersWindow>("frmOrdShip", SelectBusiestShip),
+    Selecting<ArmyOrdersWindow>("frmOrdArmy", SelectBusiestArmy),
+    Plain<GroupOrdersWindow>("frmComArmGrpOrd"),
+    Plain<FleetReportWindow>("frmComRepNav"),
+    {"frmComRepNav orders",
+     [](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+         auto w = std::make_unique<FleetReportWindow>(c);
+         w->findChild<QAction*>(QStringLiteral("mnuType"))->trigger();  // the orders mode
+         FleetReportWindow* raw = w.get();
+         keep.push_back(std::move(w));
+         return std::function<void()>([raw] { raw->refresh(); });
+     }},
+    Plain<ArmyReportWindow>("frmComRepArm"),
+    {"frmComShipList",
+     [](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+         const auto& t = c.session.store.tables();
+         c.session.CurrentSystem = t.ShipSystem[c.session.CurrentShip];
+         auto w = std::make_unique<ShipListWindow>(c);
+         w->setPlace(t.ShipPlace[c.session.CurrentShip]);
+         ShipListWindow* raw = w.get();
+         keep.push_back(std::move(w));
+         return std::function<void()>([raw] { raw->refresh(); });
+     }},
+    Plain<ArmyListWindow>("frmComArmyList"),
 };
 
 }  // namespace

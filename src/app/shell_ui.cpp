@@ -15,6 +15,9 @@
 #include "rules/rules_text.h"
 #include "rules/rules_window.h"
 #include "signin/signin_window.h"
+#include "orders/army_orders_window.h"
+#include "orders/ship_orders_window.h"
+#include "reports/fleet_report_window.h"
 #include "tools/colony_window.h"
 #include "views/army_window.h"
 #include "views/find_window.h"
@@ -125,6 +128,18 @@ void AppShell::registerWindows() {
         openers_.add("frmRules:" + std::to_string(n), [this, n] {
             auto& w = static_cast<RulesWindow&>(*window("frmRules"));
             w.setSection(n);
+            w.exec();
+        });
+    addWindow<ShipOrdersWindow>("frmOrdShip", [](ShipOrdersWindow& w) { w.exec(); });
+    addWindow<ArmyOrdersWindow>("frmOrdArmy", [](ArmyOrdersWindow& w) { w.exec(); });
+    addWindow<GroupOrdersWindow>("frmComArmGrpOrd", [](GroupOrdersWindow& w) { w.exec(); });
+    addWindow<FleetReportWindow>("frmComRepNav", [](FleetReportWindow& w) { w.exec(); });
+    addWindow<ArmyReportWindow>("frmComRepArm", [](ArmyReportWindow& w) { w.exec(); });
+    addWindow<ArmyListWindow>("frmComArmyList", [](ArmyListWindow& w) { w.exec(); });
+    // The ship list shows one place of the current system: one opener per place.
+    for (int place = 1; place <= 12; ++place)
+        addWindow<ShipListWindow>("frmComShipList:" + std::to_string(place), [place](ShipListWindow& w) {
+            w.setPlace(place);
             w.exec();
         });
 }

@@ -169,7 +169,7 @@ std::string ShipOrderText(const Game& g, int ship) {
     if (!IsShip(ship)) return "";
     const GameTables& t = g.t;
     const int o = t.ShipOrder[ship], target = t.ShipOrderTarget[ship], d = t.ShipOrderDest[ship];
-    const int standing = g.store.GetShipStandingOrder(ship);
+    const int standing = t.ShipStandingOrder[ship];
     const int system = t.ShipSystem[ship];
     const std::string ot = OrderText(o);
 

@@ -13,6 +13,14 @@ inline constexpr int kProgramVersion = CORVANE_VERSION;  // 50 = version 5.0
 
 enum class View : int { GameMaster = 0, Power = 1, System = 2, World = 3, Army = 4, Ship = 5, Visited = 6, Squadron = 7 };
 
+// What the fleet and army reports keep between openings: the type filter and the first row in
+// view (1-based). Back to the start when a game starts.
+struct ReportMemory {
+    int ShipReportFilter = 0;
+    int FleetReportRow = 1;
+    int ArmyReportRow = 1;
+};
+
 struct Session {
     Session();
     Session(const Session&) = delete;
@@ -33,6 +41,7 @@ struct Session {
             TradeReportRow = 0, DiplomaticReportRow = 0;
     } reportRows;
     int MessageRecipient = 0;  // the power the send window writes to; kept between openings
+    ReportMemory reports;
     GameStore store;
     // Built after each load; the store keeps it current after each write of an indexed field.
     UnitIndex index;

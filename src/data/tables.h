@@ -147,6 +147,8 @@ struct GameTables {
         ShipExperience{0, kMaxShip}, ShipDamage{0, kMaxShip}, ShipSystem{0, kMaxShip},
         ShipPlace{0, kMaxShip}, ShipOrderTarget{0, kMaxShip}, ShipOrderDest{0, kMaxShip},
         ShipCargoRef{0, kMaxShip}, ShipOrder{0, kMaxShip}, ShipCargo{0, kMaxShip}, ShipType{0, kMaxShip};
+    // the environment file keeps standing orders of ships 1-3999
+    IntTable ShipStandingOrder{0, 3999};
     // systems 0-400; slot / jump point 1-6
     TextTable SystemName{0, kMaxSystem};
     IntTable SystemWorlds{0, kMaxSystem, 1, 6}, SystemJumps{0, kMaxSystem, 1, 6};

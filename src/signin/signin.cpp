@@ -114,6 +114,7 @@ bool SignInFlow::SignIn(const Fields& f) {
 }
 
 void SignInFlow::StartGame() {
+    s_.reports = {};
     LoadGame(s_, &progress_);
     s_.reportRows = {};  // every report opens at its top again after a sign-in
     if (OrderFileTurn(s_) != s_.store.tables().TurnNumber) ResetOrderFile(s_);

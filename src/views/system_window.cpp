@@ -25,7 +25,7 @@ constexpr ControlSpec kCmdPrevious{"cmdPrevious", "Previous Visible System", nul
 constexpr ControlSpec kCmdNext{"cmdNext", "Next Visible System", nullptr};
 constexpr ControlSpec kCmdExit{"cmdExit", "Go to the Power Home Page", "Click here to return to the power home page"};
 constexpr ControlSpec kLblHome{"lblHome", nullptr, nullptr};
-constexpr char kShipList[] = "frmComShipList";
+constexpr char kShipList[] = "frmComShipList:";  // + the place, 1-12
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kPale{200, 210, 230};
 
@@ -182,7 +182,7 @@ void SystemWindow::refresh() {
         jumps_[static_cast<size_t>(k)].label->setVisible(j.visible);
         jumps_[static_cast<size_t>(k)].label->setText(GameText(j.label));
     }
-    const bool lists = c_.windows.has(kShipList);
+    const bool lists = c_.windows.has(std::string(kShipList) + "1");
     for (int p = 0; p < 12; ++p) {
         const ShipPlaceContent& place = c.places[static_cast<size_t>(p)];
         ships_[static_cast<size_t>(p)]->setPictures(place.pictures, nullptr);
@@ -221,11 +221,11 @@ void SystemWindow::clickMarker(int ship) {
     FollowClick(c_, SystemMarkerClick(s_, ship), this, View::System, [this] { display(); });
 }
 
-void SystemWindow::clickCount(int) {
-    // The list window shows the ships of CurrentSystem's places.
+void SystemWindow::clickCount(int place) {
+    // The list window shows the ships at one place of CurrentSystem.
     if (!c_.idle() || system_ == 0) return;
     s_.CurrentSystem = system_;
-    c_.windows.open(kShipList);
+    c_.windows.open(kShipList + std::to_string(place));
 }
 
 void SystemWindow::step(bool forward) {

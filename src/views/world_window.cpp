@@ -65,7 +65,7 @@ constexpr char kMiningReport[] = "frmComRepMine";
 constexpr char kTransferControl[] = "frmOrdTransWorld";
 constexpr char kColonialReport[] = "frmComDistColMods";
 constexpr char kArmyList[] = "frmComArmyList";
-constexpr char kShipList[] = "frmComShipList";
+constexpr char kShipList[] = "frmComShipList:";  // + the place, 1-12
 
 }  // namespace
 
@@ -272,8 +272,10 @@ void WorldWindow::build() {
     });
     connect(shipTotal_, &ClickLabel::clicked, this, [this] {
         if (!c_.idle() || !world_) return;
+        const int slot = s_.index.FirstSlotOfWorld(world_);
+        if (slot < 1) return;
         s_.CurrentSystem = system_;
-        c_.windows.open(kShipList);
+        c_.windows.open(kShipList + std::to_string(slot));
     });
     connect(xeno_, &ClickLabel::clicked, this, [this] {
         if (!c_.idle() || !world_) return;
@@ -358,7 +360,7 @@ void WorldWindow::refresh() {
     armyTotal_->setCursor(c_.windows.has(kArmyList) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     ships_->setPictures(c.ships, kShipMarkerTip);
     line(shipTotal_, c.shipTotal);
-    shipTotal_->setCursor(c_.windows.has(kShipList) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    shipTotal_->setCursor(c_.windows.has(std::string(kShipList) + "1") ? Qt::PointingHandCursor : Qt::ArrowCursor);
 
     ApplyButton(buildOrders_, c.buildOrders, c_, kBuildWindow);
     ApplyButton(changeName_, c.changeName, c_);

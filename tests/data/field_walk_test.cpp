@@ -177,7 +177,7 @@ std::vector<Expect> Expectations() {
     x.push_back(Row("ShipMoveHistory", U8, 1, {{1, 2000}, {2001, 3999}},
                     AT("Environ.Dat", a <= 2000 ? 6400 + a : 10400 + a)));
     x.push_back(Row("ShipStandingOrder", I16, 2, {{1, 2000}, {2001, 3999}},
-                    AT("Environ.Dat", a <= 2000 ? 8399 + 2 * a : 10399 + 2 * a)));
+                    AT("Environ.Dat", a <= 2000 ? 8399 + 2 * a : 10399 + 2 * a)).tab(TAB(ShipStandingOrder)));
 
     // Power.Dat
     x.push_back(PowerRec("PowerTreasury", I16, 2, 1).tab(TAB(PowerTreasury)));
