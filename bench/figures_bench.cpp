@@ -5,14 +5,14 @@
 //   build/bench/figures_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
+#include "calc/game.h"
 #include "calc/power_figures.h"
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
-#include "calc/game.h"
 #include "data/loader.h"
 #include "host/sample_game.h"
 
@@ -65,10 +65,9 @@ struct HomePage {
 };
 
 HomePage Figures(const Game& g, int p) {
-    return {PowerWorldCount(g, p),  PowerShipCount(g, p),   PowerInterstellarShips(g, p),
-            PowerArmyCount(g, p),   PowerPopulation(g, p),  PowerIndustry(g, p),
-            PowerTechTotal(g.store, p), ResearchCost(g.store, p), PowerMaintenance(g, p),
-            PowerLifeSupport(g, p), DeadlineDateText(g.store), DeadlineTimeText(g.store),
+    return {PowerWorldCount(g, p),      PowerShipCount(g, p),   PowerInterstellarShips(g, p), PowerArmyCount(g, p),
+            PowerPopulation(g, p),      PowerIndustry(g, p),    PowerTechTotal(g.store, p),   ResearchCost(g.store, p),
+            PowerMaintenance(g, p),     PowerLifeSupport(g, p), DeadlineDateText(g.store),    DeadlineTimeText(g.store),
             ReputationText(g.store, p), ScenarioStatus(g).text};
 }
 
@@ -194,12 +193,13 @@ void PrintFigures() {
     const bool same = h.worlds == sw.worlds && h.ships == sw.ships && h.interstellar == sw.interstellar &&
                       h.armies == sw.armies && h.population == sw.population && h.industry == sw.industry &&
                       h.maintenance == sw.maintenance && h.lifeSupport == sw.lifeSupport;
-    std::printf("power %d (most units): worlds %d, ships %d (interstellar %d), armies %d, population %d, industry %d,\n"
-                "  technology total %d, research cost %d, maintenance %d, life support %d, deadline %04d-%02d-%02d %s%s\n"
-                "  indexes and sweeps agree: %s\n",
-                s.power, h.worlds, h.ships, h.interstellar, h.armies, h.population, h.industry, h.tech, h.research,
-                h.maintenance, h.lifeSupport, h.deadline.year, h.deadline.month, h.deadline.day, h.time.c_str(),
-                h.reputation.c_str(), same ? "yes" : "NO");
+    std::printf(
+        "power %d (most units): worlds %d, ships %d (interstellar %d), armies %d, population %d, industry %d,\n"
+        "  technology total %d, research cost %d, maintenance %d, life support %d, deadline %04d-%02d-%02d %s%s\n"
+        "  indexes and sweeps agree: %s\n",
+        s.power, h.worlds, h.ships, h.interstellar, h.armies, h.population, h.industry, h.tech, h.research,
+        h.maintenance, h.lifeSupport, h.deadline.year, h.deadline.month, h.deadline.day, h.time.c_str(),
+        h.reputation.c_str(), same ? "yes" : "NO");
 }
 
 }  // namespace

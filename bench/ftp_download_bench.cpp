@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "seams/dialogs.h"
-#include "seams/settings.h"
 #include "data/file_io.h"
 #include "data/layout.h"
 #include "data/session.h"
 #include "host/sample_game.h"
+#include "seams/dialogs.h"
+#include "seams/settings.h"
 #include "transfer/transfer_jobs.h"
 
 namespace fs = std::filesystem;

@@ -1,12 +1,12 @@
 // Times UnitCounter + LoadGameData on the full-size sample game against reading the same files'
 // bytes into memory, and prints both medians and their ratio.
 //   build/bench/loader_bench [rounds]
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 #include "data/file_io.h"

@@ -4,9 +4,9 @@
 //   build/bench/pages_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
 #include "data/session.h"
 #include "host/sample_game.h"
@@ -67,20 +67,48 @@ void Run(benchmark::State& state, F build) {
     for (auto _ : state) benchmark::DoNotOptimize(build(s));
 }
 
-void BM_SystemPage(benchmark::State& st) { Run(st, [](Session& s) { return BuildSystemPage(s); }); }
-void BM_WorldPage(benchmark::State& st) { Run(st, [](Session& s) { return BuildWorldPage(s); }); }
-void BM_ShipPage(benchmark::State& st) { Run(st, [](Session& s) { return BuildShipPage(s); }); }
-void BM_ArmyPage(benchmark::State& st) { Run(st, [](Session& s) { return BuildArmyPage(s); }); }
-void BM_VisitedPage(benchmark::State& st) { Run(st, [](Session& s) { return BuildVisitedPage(s); }); }
-void BM_TechTransfer(benchmark::State& st) { Run(st, [](Session& s) { return BuildTechTransfer(s, s.CurrentWorld); }); }
-void BM_SystemFindList(benchmark::State& st) { Run(st, [](Session& s) { return BuildSystemFindList(s); }); }
-void BM_WorldFindList(benchmark::State& st) { Run(st, [](Session& s) { return BuildWorldFindList(s); }); }
-void BM_ShipFindList(benchmark::State& st) { Run(st, [](Session& s) { return BuildShipFindList(s); }); }
-void BM_ArmyFindList(benchmark::State& st) { Run(st, [](Session& s) { return BuildArmyFindList(s); }); }
-void BM_SquadronFindList(benchmark::State& st) { Run(st, [](Session& s) { return BuildSquadronFindList(s); }); }
-void BM_HomeworldList(benchmark::State& st) { Run(st, [](Session& s) { return BuildHomeworldList(s); }); }
-void BM_ColourPowerList(benchmark::State& st) { Run(st, [](Session& s) { return BuildColourPowerList(s); }); }
-void BM_ColourPage(benchmark::State& st) { Run(st, [](Session& s) { return BuildColourPage(s, s.CurrentPower); }); }
+void BM_SystemPage(benchmark::State& st) {
+    Run(st, [](Session& s) { return BuildSystemPage(s); });
+}
+void BM_WorldPage(benchmark::State& st) {
+    Run(st, [](Session& s) { return BuildWorldPage(s); });
+}
+void BM_ShipPage(benchmark::State& st) {
+    Run(st, [](Session& s) { return BuildShipPage(s); });
+}
+void BM_ArmyPage(benchmark::State& st) {
+    Run(st, [](Session& s) { return BuildArmyPage(s); });
+}
+void BM_VisitedPage(benchmark::State& st) {
+    Run(st, [](Session& s) { return BuildVisitedPage(s); });
+}
+void BM_TechTransfer(benchmark::State& st) {
+    Run(st, [](Session& s) { return BuildTechTransfer(s, s.CurrentWorld); });
+}
+void BM_SystemFindList(benchmark::State& st) {
+    Run(st, [](Session& s) { return BuildSystemFindList(s); });
+}
+void BM_WorldFindList(benchmark::State& st) {
+    Run(st, [](Session& s) { return BuildWorldFindList(s); });
+}
+void BM_ShipFindList(benchmark::State& st) {
+    Run(st, [](Session& s) { return BuildShipFindList(s); });
+}
+void BM_ArmyFindList(benchmark::State& st) {
+    Run(st, [](Session& s) { return BuildArmyFindList(s); });
+}
+void BM_SquadronFindList(benchmark::State& st) {
+    Run(st, [](Session& s) { return BuildSquadronFindList(s); });
+}
+void BM_HomeworldList(benchmark::State& st) {
+    Run(st, [](Session& s) { return BuildHomeworldList(s); });
+}
+void BM_ColourPowerList(benchmark::State& st) {
+    Run(st, [](Session& s) { return BuildColourPowerList(s); });
+}
+void BM_ColourPage(benchmark::State& st) {
+    Run(st, [](Session& s) { return BuildColourPage(s, s.CurrentPower); });
+}
 void BM_OrderlessStep(benchmark::State& st) {
     Run(st, [](Session& s) { return NextShip(s, s.CurrentShip, StepMode::Orderless); });
 }

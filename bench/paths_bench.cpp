@@ -4,17 +4,17 @@
 //   build/bench/paths_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <random>
-#include <unistd.h>
 
+#include "../tests/calc/literal_jump_search.h"
 #include "calc/game.h"
 #include "data/loader.h"
 #include "host/sample_game.h"
 #include "paths/game_paths.h"
-#include "../tests/calc/literal_jump_search.h"
 
 namespace {
 using namespace corvane;

@@ -1,12 +1,12 @@
 // Times the sample host: writing a full-size and a small game, and one next turn of the full game.
 //   build/bench/sample_game_bench [rounds]
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 #include "host/sample_game.h"

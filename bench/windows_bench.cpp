@@ -2,6 +2,7 @@
 // units, and prints the median time of one refresh per window (goal: under 16 ms each).
 //   build/bench/windows_bench [rounds]
 // A new window adds one line to kWindows.
+#include <unistd.h>
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 #include "host/sample_game.h"
@@ -93,7 +93,6 @@ Window Order(const char* name) {
             }};
 }
 
-
 // The same, with the selection globals set first by `select`.
 template <typename W>
 Window Selected(const char* name, std::function<void(Session&)> select) {
@@ -118,7 +117,6 @@ void Busiest(Session& s) {
         if (n > best) best = n, s.CurrentArmy = army, s.CurrentWorld = w > 0 ? w : s.CurrentWorld;
     }
 }
-
 
 // A ranking window as the View menu entry `entry` opens it.
 Window Ranking(const char* name, int entry) {
@@ -153,7 +151,6 @@ Window PrintAll() {
             }};
 }
 
-
 template <typename W>
 Window Configured(const char* name, std::function<void(Session&, W&)> set) {
     return {name, [set](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
@@ -164,7 +161,6 @@ Window Configured(const char* name, std::function<void(Session&, W&)> set) {
                 return std::function<void()>([raw] { raw->refresh(); });
             }};
 }
-
 
 // The same, after `select` has pointed the selection globals at what the window shows.
 template <typename W>

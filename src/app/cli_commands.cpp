@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "calc/game.h"
 #include "data/file_io.h"
 #include "data/host_turn.h"
 #include "data/loader.h"
 #include "data/text.h"
 #include "orders/order_file.h"
-#include "calc/game.h"
 #include "paths/game_paths.h"
 #include "signin/signin.h"
 
@@ -159,8 +159,12 @@ public:
 class Command {
 public:
     Command(const Environment& e, const Settings& settings, const Options& o, const std::string& password)
-        : e_(e), settings_(settings), o_(o), password_(password),
-          dialogs_(e.err, o.yes, o.retries, e.pause), log_(e.err, o.verbose) {
+        : e_(e),
+          settings_(settings),
+          o_(o),
+          password_(password),
+          dialogs_(e.err, o.yes, o.retries, e.pause),
+          log_(e.err, o.verbose) {
         s_.DataRoot = settings.dataRoot;
         s_.GameNumber = o.game;
         s_.store.setFolder(settings.dataRoot / GameFolderName(o.game));
@@ -221,8 +225,9 @@ private:
     }
 
     std::string powerLine() {
-        return "power " + std::to_string(s_.CurrentPower) + " (" + Cp1252ToUtf8(TrimRight(s_.store.GetPowerName(s_.CurrentPower))) +
-               "), turn " + std::to_string(t().TurnNumber);
+        return "power " + std::to_string(s_.CurrentPower) + " (" +
+               Cp1252ToUtf8(TrimRight(s_.store.GetPowerName(s_.CurrentPower))) + "), turn " +
+               std::to_string(t().TurnNumber);
     }
 
     int status() {
@@ -232,7 +237,8 @@ private:
         put("power: " + std::to_string(s_.CurrentPower) + " " + TrimRight(st.GetPowerName(s_.CurrentPower)));
         put("turn: " + std::to_string(t().TurnNumber));
         if (HostIsAhead(s_))
-            put("host turn: " + std::to_string(s_.HostTurn) + " (newer than the local data: run 'corvane-cli download')");
+            put("host turn: " + std::to_string(s_.HostTurn) +
+                " (newer than the local data: run 'corvane-cli download')");
         const int y = st.GetDeadlineYear(), m = st.GetDeadlineMonth(), d = st.GetDeadlineDay();
         if (y == 0 && m == 0 && d == 0) {
             put("deadline: none");
@@ -242,8 +248,7 @@ private:
         }
         if (t().LastSubmissionTime != 0)
             put("submission: Orders Previously Submitted (" + FormatDate(t().LastSubmissionTime) + ")");
-        else
-            put("submission: No Orders Submitted for This Turn");
+        else put("submission: No Orders Submitted for This Turn");
         put(std::string("new messages: ") + (t().HasNewMessages ? "yes" : "no"));
         return kExitOk;
     }
@@ -273,8 +278,8 @@ private:
         if (!o_.force && hostTurn == localTurn && localTurn != 0) {
             say("the data of turn " + std::to_string(localTurn) + " on this computer is current; nothing downloaded");
         } else {
-            say(std::string(o_.force ? "emergency download" : "downloading") + " of turn " +
-                std::to_string(hostTurn) + " (this computer has turn " + std::to_string(localTurn) + ")");
+            say(std::string(o_.force ? "emergency download" : "downloading") + " of turn " + std::to_string(hostTurn) +
+                " (this computer has turn " + std::to_string(localTurn) + ")");
             s_.CurrentPower = p;
             for (;;) {
                 jobs.DownloadGameData();
@@ -300,17 +305,12 @@ private:
         CliProgram program;
         const SubmitResult r = SubmitOrders(s_, transfers(), dialogs_, program, opt);
         switch (r.outcome) {
-            case SubmitOutcome::Submitted:
-                say("orders submitted: " + powerLine());
-                return kExitOk;
+            case SubmitOutcome::Submitted: say("orders submitted: " + powerLine()); return kExitOk;
             case SubmitOutcome::UploadCancelled:
                 say("orders not submitted");
                 return s_.TransferStatus == 100 ? kExitNoConnection : kExitTransfer;
-            case SubmitOutcome::NotWritten:
-                return kExitLocal;
-            case SubmitOutcome::Refused:
-                say("another transfer is running");
-                return kExitLocal;
+            case SubmitOutcome::NotWritten: return kExitLocal;
+            case SubmitOutcome::Refused: say("another transfer is running"); return kExitLocal;
             case SubmitOutcome::OldTurnDeclined:
                 say("orders not submitted: the game host is at turn " + std::to_string(s_.HostTurn) +
                     " and these orders are for turn " + std::to_string(t().TurnNumber) +
@@ -366,7 +366,9 @@ bool CliDialogs::answer(const std::string& title, const std::string& text, const
     return a;
 }
 
-bool CliDialogs::okCancel(const std::string& title, const std::string& text) { return answer(title, text, "OK", "Cancel"); }
+bool CliDialogs::okCancel(const std::string& title, const std::string& text) {
+    return answer(title, text, "OK", "Cancel");
+}
 bool CliDialogs::yesNo(const std::string& title, const std::string& text) { return answer(title, text, "Yes", "No"); }
 
 void CliStatusLog::add(const std::string& line) {
@@ -380,9 +382,10 @@ std::string FormatDate(double days) {
     long minutes = std::lround((days - static_cast<double>(whole)) * 1440.0);
     if (minutes >= 1440) ++whole, minutes -= 1440;
     const year_month_day ymd{sys_days{year{1899} / December / 30} + std::chrono::days{whole}};
-    return std::to_string(static_cast<int>(ymd.year())) + "-" + TwoDigits(static_cast<int>(static_cast<unsigned>(ymd.month()))) +
-           "-" + TwoDigits(static_cast<int>(static_cast<unsigned>(ymd.day()))) + " " + TwoDigits(static_cast<int>(minutes / 60)) +
-           ":" + TwoDigits(static_cast<int>(minutes % 60));
+    return std::to_string(static_cast<int>(ymd.year())) + "-" +
+           TwoDigits(static_cast<int>(static_cast<unsigned>(ymd.month()))) + "-" +
+           TwoDigits(static_cast<int>(static_cast<unsigned>(ymd.day()))) + " " +
+           TwoDigits(static_cast<int>(minutes / 60)) + ":" + TwoDigits(static_cast<int>(minutes % 60));
 }
 
 std::string UsageText() {

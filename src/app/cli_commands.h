@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "data/session.h"
 #include "seams/dialogs.h"
 #include "seams/settings.h"
-#include "data/session.h"
 #include "seams/transfers.h"
 
 namespace corvane::cli {
@@ -39,8 +39,7 @@ int RetryPauseMs(int n);
 // RetryPauseMs first, through `pause` (milliseconds). Orders of an old turn are never uploaded.
 class CliDialogs : public Dialogs {
 public:
-    CliDialogs(std::function<void(const std::string&)> err, bool yes, int retries,
-               std::function<void(int)> pause = {})
+    CliDialogs(std::function<void(const std::string&)> err, bool yes, int retries, std::function<void(int)> pause = {})
         : err_(std::move(err)), yes_(yes), retriesLeft_(retries), pause_(std::move(pause)) {}
     void inform(const std::string& title, const std::string& text) override;
     bool okCancel(const std::string& title, const std::string& text) override;
@@ -69,8 +68,7 @@ private:
     bool verbose_;
 };
 
-using TransfersFactory =
-    std::function<std::unique_ptr<Transfers>(Session&, const Settings&, Dialogs&, StatusLog&)>;
+using TransfersFactory = std::function<std::unique_ptr<Transfers>(Session&, const Settings&, Dialogs&, StatusLog&)>;
 
 struct Environment {
     std::function<void(const std::string&)> out;  // results (a line at a time, with its line end)

@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <thread>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/cli_commands.h"
@@ -35,8 +35,8 @@ constexpr size_t kMaxSecret = 1024;
     sigset_t one;
     sigemptyset(&one);
     sigaddset(&one, signal);
-    raise(signal);                              // pending while blocked...
-    sigprocmask(SIG_UNBLOCK, &one, nullptr);    // ...and delivered here
+    raise(signal);                            // pending while blocked...
+    sigprocmask(SIG_UNBLOCK, &one, nullptr);  // ...and delivered here
     _exit(128 + signal);
 }
 
@@ -77,7 +77,8 @@ std::optional<std::string> ReadSecret(const std::string& prompt) {
         if (signalFd >= 0 && (fds[1].revents & POLLIN)) {
             signalfd_siginfo info{};
             caught = read(signalFd, &info, sizeof info) == static_cast<ssize_t>(sizeof info)
-                         ? static_cast<int>(info.ssi_signo) : SIGTERM;
+                         ? static_cast<int>(info.ssi_signo)
+                         : SIGTERM;
             break;
         }
         const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);

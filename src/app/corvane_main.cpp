@@ -27,9 +27,10 @@ int RunProgram(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const SettingsParse parsed = ParseSettings(args, [](const char* n) -> const char* { return std::getenv(n); });
     if (parsed.help) {
-        std::printf("Usage: corvane [settings]\nThe Corvane player client: sign in, fetch the turn, give orders, "
-                    "submit them.\n\n%s",
-                    SettingsHelp().c_str());
+        std::printf(
+            "Usage: corvane [settings]\nThe Corvane player client: sign in, fetch the turn, give orders, "
+            "submit them.\n\n%s",
+            SettingsHelp().c_str());
         return 0;
     }
     if (!parsed.error.empty()) {

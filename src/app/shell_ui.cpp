@@ -2,11 +2,14 @@
 
 #include <QApplication>
 
-#include "orders/order_file.h"
 #include "kit/pictures_ui.h"
 #include "messages/messages_window.h"
+#include "orders/army_orders_window.h"
 #include "orders/build_window.h"
+#include "orders/order_file.h"
 #include "orders/power_order_window.h"
+#include "orders/ship_orders_window.h"
+#include "reports/fleet_report_window.h"
 #include "reports/mining_window.h"
 #include "reports/print_data_window.h"
 #include "reports/rankings_page.h"
@@ -15,9 +18,6 @@
 #include "rules/rules_text.h"
 #include "rules/rules_window.h"
 #include "signin/signin_window.h"
-#include "orders/army_orders_window.h"
-#include "orders/ship_orders_window.h"
-#include "reports/fleet_report_window.h"
 #include "tools/colony_window.h"
 #include "views/army_window.h"
 #include "views/find_window.h"

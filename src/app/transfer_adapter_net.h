@@ -3,9 +3,9 @@
 // really ends when a job asks it to.
 #include <memory>
 
+#include "data/session.h"
 #include "seams/dialogs.h"
 #include "seams/settings.h"
-#include "data/session.h"
 #include "seams/transfers.h"
 
 namespace corvane {

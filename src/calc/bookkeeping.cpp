@@ -62,7 +62,8 @@ bool RecordRename(Session& s, int kind, int number, const std::string& name) {
     fileio::PutU8(record, 1, kind);
     fileio::PutI16(record, 2, number);
     const std::string text = FixedText(name, 15);
-    for (size_t c = 0; c < 15; ++c) fileio::PutU8(record, 4 + static_cast<long>(c), static_cast<unsigned char>(text[c]));
+    for (size_t c = 0; c < 15; ++c)
+        fileio::PutU8(record, 4 + static_cast<long>(c), static_cast<unsigned char>(text[c]));
     return fileio::WriteAt(file, slotAt(slot), record.data(), record.size());
 }
 
@@ -71,7 +72,8 @@ bool RenameAreaFull(const Session& s) {
     if (fileName.empty()) return false;
     const auto file = s.store.path(fileName);
     if (fileio::GetI16(fileio::ReadAt(file, 1, 2), 1) != s.store.tables().TurnNumber) return false;
-    const fileio::Bytes area = fileio::ReadAt(file, RenameSlotAt(1), static_cast<size_t>(RenameSlotAt(kRenameSlots + 1) - RenameSlotAt(1)));
+    const fileio::Bytes area =
+        fileio::ReadAt(file, RenameSlotAt(1), static_cast<size_t>(RenameSlotAt(kRenameSlots + 1) - RenameSlotAt(1)));
     for (int i = 1; i <= kRenameSlots; ++i)
         if (fileio::GetU8(area, RenameSlotAt(i) - RenameSlotAt(1) + 1) == 0) return false;
     return true;

@@ -16,8 +16,13 @@ void NumberUnitsAtWorld(GameStore& store, const UnitIndex& index, int world);
 
 // Rename kinds of the order file.
 enum RenameKind : int {
-    kRenameWorldFirstView = 1, kRenameShip = 4, kRenameArmy = 8, kRenameSystem = 11, kRenameWorld = 12,
-    kRenameSquadron = 13, kRenameRoute = 100,
+    kRenameWorldFirstView = 1,
+    kRenameShip = 4,
+    kRenameArmy = 8,
+    kRenameSystem = 11,
+    kRenameWorld = 12,
+    kRenameSquadron = 13,
+    kRenameRoute = 100,
 };
 
 // Records a rename in the current power's order file, first clearing the rename area when the

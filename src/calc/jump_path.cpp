@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 
-
 namespace corvane {
 
 // Breadth first, level by level. Systems are discovered in the order of their first shortest

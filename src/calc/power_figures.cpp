@@ -10,13 +10,9 @@ namespace {
 bool IsPower(int p) { return p >= 1 && p <= kMaxPower; }
 }  // namespace
 
-int PowerWorldCount(const Game& g, int p) {
-    return IsPower(p) ? static_cast<int>(g.index.WorldsOf(p).size()) : 0;
-}
+int PowerWorldCount(const Game& g, int p) { return IsPower(p) ? static_cast<int>(g.index.WorldsOf(p).size()) : 0; }
 
-int PowerShipCount(const Game& g, int p) {
-    return IsPower(p) ? static_cast<int>(g.index.ShipsOf(p).size()) : 0;
-}
+int PowerShipCount(const Game& g, int p) { return IsPower(p) ? static_cast<int>(g.index.ShipsOf(p).size()) : 0; }
 
 int PowerInterstellarShips(const Game& g, int p) {
     if (!IsPower(p)) return 0;
@@ -28,9 +24,7 @@ int PowerInterstellarShips(const Game& g, int p) {
     return n;
 }
 
-int PowerArmyCount(const Game& g, int p) {
-    return IsPower(p) ? static_cast<int>(g.index.ArmiesOf(p).size()) : 0;
-}
+int PowerArmyCount(const Game& g, int p) { return IsPower(p) ? static_cast<int>(g.index.ArmiesOf(p).size()) : 0; }
 
 int PowerPopulation(const Game& g, int p) {
     if (!IsPower(p)) return 0;
@@ -48,10 +42,10 @@ int PowerIndustry(const Game& g, int p) {
 
 int PowerTechTotal(const GameStore& store, int p) {
     if (!IsPower(p)) return 0;
-    return store.tables().PowerInterplanetary[p] + store.tables().PowerInterstellar[p] + store.tables().PowerForceField[p] +
-           store.tables().PowerXenoTech[p] + store.tables().PowerDamageControl[p] + store.tables().PowerECM[p] + store.tables().PowerECCM[p] +
-           store.tables().PowerTerraforming[p] + store.tables().PowerSurfaceWarfare[p] + store.tables().PowerAssimilation[p] +
-           store.tables().PowerScanner[p];
+    return store.tables().PowerInterplanetary[p] + store.tables().PowerInterstellar[p] +
+           store.tables().PowerForceField[p] + store.tables().PowerXenoTech[p] + store.tables().PowerDamageControl[p] +
+           store.tables().PowerECM[p] + store.tables().PowerECCM[p] + store.tables().PowerTerraforming[p] +
+           store.tables().PowerSurfaceWarfare[p] + store.tables().PowerAssimilation[p] + store.tables().PowerScanner[p];
 }
 
 int ResearchCostForTotal(int techTotal) {
@@ -71,8 +65,10 @@ int ShipMaintenanceEighths(int shipType) {
     switch (shipType) {
         case 1: return 1;
         case 2: return 2;
-        case 3: case 6: return 4;
-        case 4: case 7: return 8;
+        case 3:
+        case 6: return 4;
+        case 4:
+        case 7: return 8;
         case 5: return 16;
         default: return 0;
     }

@@ -1,8 +1,8 @@
 #include "calc/texts.h"
 
+#include "calc/game.h"
 #include "calc/unit_figures.h"
 #include "data/text.h"
-#include "calc/game.h"
 
 namespace corvane {
 
@@ -76,18 +76,17 @@ std::string ArmyTypeName(int type) {
         case 2: return "Cavalry Corps";
         case 3: return "Armored Corps";
         case 4: return "Marine Corps";
-        case 249: case 250: return "Infantry (disordered)";
+        case 249:
+        case 250: return "Infantry (disordered)";
         default: return "";
     }
 }
 
 std::string TechName(int tech) {
-    static const char* const kNames[] = {"Interplanetary Travel",      "Interstellar Travel",
-                                         "Force Field Technology",     "Xeno Technology Studies",
-                                         "Damage Control Technology",  "ECM Technology",
-                                         "ECCM Technology",            "Terraforming Technology",
-                                         "Surface Warfare Technology", "Assimilation Technology",
-                                         "Scanner Technology"};
+    static const char* const kNames[] = {
+        "Interplanetary Travel",      "Interstellar Travel",     "Force Field Technology", "Xeno Technology Studies",
+        "Damage Control Technology",  "ECM Technology",          "ECCM Technology",        "Terraforming Technology",
+        "Surface Warfare Technology", "Assimilation Technology", "Scanner Technology"};
     return tech >= 1 && tech <= 11 ? kNames[tech - 1] : "";
 }
 
@@ -95,7 +94,8 @@ std::string OrderText(int code) {
     switch (code) {
         case 0: return "Return fire if targeted";
         case 1: return "Hold fire";
-        case 2: case 3: return "Attack ";
+        case 2:
+        case 3: return "Attack ";
         case 4: return "Attack infrastructure";
         case 5: return "Attack civilians belonging to ";
         case 6: return "Board ship";
@@ -106,7 +106,11 @@ std::string OrderText(int code) {
         case 11: return "Marine assault on ";
         case 20: return "Load resource point";
         case 30: return "Load army corps";
-        case 40: case 50: case 70: case 80: case 90: return " power";
+        case 40:
+        case 50:
+        case 70:
+        case 80:
+        case 90: return " power";
         case 60: return "Load 2 resource points";
         case 101: return "Move to ";
         case 102: return "Move and jump to ";
@@ -117,8 +121,16 @@ std::string OrderText(int code) {
         case 122: return "Load resource point, move and jump to ";
         case 131: return "Load army corps and move to ";
         case 132: return "Load army corps, move and jump to ";
-        case 141: case 151: case 171: case 181: case 191: return " power and move to ";
-        case 142: case 152: case 172: case 182: case 192: return " power, move and jump to ";
+        case 141:
+        case 151:
+        case 171:
+        case 181:
+        case 191: return " power and move to ";
+        case 142:
+        case 152:
+        case 172:
+        case 182:
+        case 192: return " power, move and jump to ";
         case 161: return "Load 2 resource points and move to ";
         case 162: return "Load 2 resource points, move and jump to ";
         case 200: return "On scheduled route ";
@@ -126,7 +138,11 @@ std::string OrderText(int code) {
         case 211: return "Unload and go to ";
         case 212: return "Load resource point and go to ";
         case 213: return "Load army and go to ";
-        case 214: case 215: case 217: case 218: case 219: return " power and go to ";
+        case 214:
+        case 215:
+        case 217:
+        case 218:
+        case 219: return " power and go to ";
         case 216: return "Load 2 resource points and go to ";
         default: return "";
     }
@@ -158,7 +174,9 @@ std::string MoveTargetText(const Game& g, int ship, int mode) {
     }
     if (d >= 7 && d <= 12) {
         const int j = JumpDestination(g.t, system, d);
-        if (j > 0) return mode == 2 ? ot + " " + SystemNameText(g.t, j) + " system" : ot + " jump point to " + SystemNameText(g.t, j) + " system";
+        if (j > 0)
+            return mode == 2 ? ot + " " + SystemNameText(g.t, j) + " system"
+                             : ot + " jump point to " + SystemNameText(g.t, j) + " system";
         if (j == 0) return mode == 2 ? ot + " unexplored system" : ot + " unexplored jump point";
         return ot + " deep in system";
     }
@@ -177,7 +195,8 @@ std::string ShipOrderText(const Game& g, int ship) {
     if (In(o, {0, 1, 6, 7, 8, 10, 20, 30, 60})) return ot;
     switch (o) {
         case 2: return target != 0 ? ot + ShipTargetText(g, target) : ot + "-(Select Target)-";
-        case 3: case 11: return target != 0 ? ot + ArmyTargetText(g, target) : ot + "-(Select Target)-";
+        case 3:
+        case 11: return target != 0 ? ot + ArmyTargetText(g, target) : ot + "-(Select Target)-";
         case 4: return target != 0 ? "Attack trading post" : "Attack industry";
         case 5: return target != 0 ? ot + PowerNameText(g.store, target) + " power" : ot + "-(Select Target)-";
         case 9: return target != 0 ? ot + PowerNameText(g.store, target) + " power" : ot + "-(Select Recipient)-";
@@ -209,7 +228,11 @@ std::string ArmyOrderText(const Game& g, int army) {
     const int o = g.t.ArmyOrder[army], target = g.t.ArmyOrderTarget[army];
     const std::string ot = OrderText(o);
     switch (o) {
-        case 0: case 1: case 6: case 7: case 8: return ot;
+        case 0:
+        case 1:
+        case 6:
+        case 7:
+        case 8: return ot;
         case 2: return target != 0 ? ot + ShipTargetText(g, target) : ot + "-(Select Target)-";
         case 3: return target != 0 ? ot + ArmyTargetText(g, target) : ot + "-(Select Target)-";
         case 4: return target != 0 ? "Attack trading post" : "Attack industry";
@@ -281,7 +304,8 @@ std::string OwnShipLine(const Game& g, int ship) {
     std::string line = ShipTypeName(g.t.ShipType[ship]) + " '" + ShipNameText(g.t, ship) + "'  ";
     const int squadron = g.store.GetShipSquadron(ship);
     if (squadron >= 1 && squadron <= kSquadronsPerPower)
-        line += "(squadron '" + TrimRight(g.store.GetSquadronName(g.currentPower, squadron)) + "'(" + N(squadron) + "))  ";
+        line +=
+            "(squadron '" + TrimRight(g.store.GetSquadronName(g.currentPower, squadron)) + "'(" + N(squadron) + "))  ";
     return line + CargoText(g, ship) + " Orders: " + ShipOrderText(g, ship);
 }
 
@@ -309,8 +333,11 @@ std::string FullScanReport(const Game& g, int ship) {
     const int damage = t.ShipDamage[ship];
     std::string text = ReportHead(g, ship);
     if (damage == 0) text += " power.  This ship is undamaged and utilizes the following technologies:  Force Field - ";
-    else if (damage == 1) text += " power.  This ship has 1 damage point and utilizes the following technologies:  Force Field - ";
-    else text += " power.  This ship has " + N(damage) + " damage points and utilizes the following technologies:  Force Field - ";
+    else if (damage == 1)
+        text += " power.  This ship has 1 damage point and utilizes the following technologies:  Force Field - ";
+    else
+        text += " power.  This ship has " + N(damage) +
+                " damage points and utilizes the following technologies:  Force Field - ";
     return text + N(t.ShipForceField[ship]) + "; Damage Control - " + N(t.ShipDamageControl[ship]) + "; ECM - " +
            N(t.ShipECM[ship]) + "; ECCM - " + N(t.ShipECCM[ship]) + "; Scanner - " + N(t.ShipScanner[ship]) + ".  " +
            MoveHistoryText(g, ship);
@@ -391,19 +418,22 @@ ScenarioMessage ScenarioStatus(const Game& g) {
                       " of the 5 fecund worlds (in addition to Earth) which must be controlled by turn 20 in order to "
                       "avoid a revolt on Earth.";
         } else {
-            m.text += "  This power controls " + n +
-                      " fecund worlds (other than Earth).  Control of at least 5 fecund worlds must be maintained until "
-                      "100 total Chinese and or Indian population points have been transported to new worlds.";
-            m.text += "  So far, " + N(g.store.GetScenarioTransportees()) +
-                      " Chinese/Indian population points have been transported to new fecund worlds.  There must be 100 "
-                      "transportees by turn 50 to avoid a revolt on Earth.";
+            m.text +=
+                "  This power controls " + n +
+                " fecund worlds (other than Earth).  Control of at least 5 fecund worlds must be maintained until "
+                "100 total Chinese and or Indian population points have been transported to new worlds.";
+            m.text +=
+                "  So far, " + N(g.store.GetScenarioTransportees()) +
+                " Chinese/Indian population points have been transported to new fecund worlds.  There must be 100 "
+                "transportees by turn 50 to avoid a revolt on Earth.";
         }
         return m;
     }
-    m.text = "This is the 'After Armageddon' scenario.  This power controls " + n +
-             (fecund < 5 ? " of the 5 fecund worlds which must be controlled by turn 20 in order to be released from the "
-                           "special scenario rules."
-                         : " fecund worlds and is eligible to be released from the special scenario rules.");
+    m.text =
+        "This is the 'After Armageddon' scenario.  This power controls " + n +
+        (fecund < 5 ? " of the 5 fecund worlds which must be controlled by turn 20 in order to be released from the "
+                      "special scenario rules."
+                    : " fecund worlds and is eligible to be released from the special scenario rules.");
     return m;
 }
 

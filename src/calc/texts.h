@@ -10,7 +10,7 @@ namespace corvane {
 
 std::string ShipTypeName(int type);
 std::string ArmyTypeName(int type);
-std::string TechName(int tech);  // 1-11
+std::string TechName(int tech);   // 1-11
 std::string OrderText(int code);  // the verb phrase of an order code
 // "Load one civilian of " ... "Load five civilians of " for the civilian-loading order families.
 std::string CivilianLoadPhrase(int code);

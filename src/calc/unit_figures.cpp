@@ -73,9 +73,14 @@ int ResourcesMined(int potential, int workers) {
     if (w < 0 || p <= 0) return 0;
     if (w <= p) return workers;
     // x = base + (w - from) / den for the first band whose top is not below w
-    struct Band { int64_t top, base, from, den; };
-    const Band bands[] = {{3 * p, p, p, 2}, {8 * p, 2 * p, 3 * p, 5}, {18 * p, 3 * p, 8 * p, 10},
-                          {43 * p, 4 * p, 18 * p, 25}, {143 * p, 5 * p, 43 * p, 100}};
+    struct Band {
+        int64_t top, base, from, den;
+    };
+    const Band bands[] = {{3 * p, p, p, 2},
+                          {8 * p, 2 * p, 3 * p, 5},
+                          {18 * p, 3 * p, 8 * p, 10},
+                          {43 * p, 4 * p, 18 * p, 25},
+                          {143 * p, 5 * p, 43 * p, 100}};
     for (const Band& b : bands)
         if (w <= b.top) return static_cast<int>(RoundHalfEven(b.base * b.den + (w - b.from), b.den));
     return static_cast<int>(6 * p);
@@ -140,12 +145,15 @@ int PopulationRoomOfSize(int size) {
         case 0: return 1000;
         case 1: return 4000;
         case 2: return 16000;
-        case 3: case 4: return 32000;
+        case 3:
+        case 4: return 32000;
         default: return 0;
     }
 }
 
-int PopulationRoom(const GameTables& t, int world) { return IsWorld(world) ? PopulationRoomOfSize(t.WorldSize[world]) : 0; }
+int PopulationRoom(const GameTables& t, int world) {
+    return IsWorld(world) ? PopulationRoomOfSize(t.WorldSize[world]) : 0;
+}
 
 std::string PopulationRoomText(const GameTables& t, int world) {
     const int room = PopulationRoom(t, world);
@@ -214,9 +222,12 @@ int CorpsControlPoints(int armyType, int surfaceWarfare, bool villain, int order
     if (armyType == 249 || armyType == 250) return 0;
     int points = 0;
     switch (surfaceWarfare) {
-        case 0: case 1: points = 100; break;
-        case 2: case 3: points = 120; break;
-        case 4: case 5: points = 140; break;
+        case 0:
+        case 1: points = 100; break;
+        case 2:
+        case 3: points = 120; break;
+        case 4:
+        case 5: points = 140; break;
         default: points = 0; break;
     }
     if (armyType == 2 || armyType == 3) points += 20;

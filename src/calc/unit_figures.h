@@ -42,7 +42,7 @@ int PopulationRoom(const GameTables& t, int world);
 std::string PopulationRoomText(const GameTables& t, int world);
 // A world is sick from a threshold by its size, poisoned at 5 times it, deadly at 25 times it.
 inline constexpr int kRadiationPoisonedFactor = 5, kRadiationDeadlyFactor = 25;
-int RadiationSickLevel(int size);  // 2, 4, 8, 12, 18 for tiny to very large; 0 for an unknown size
+int RadiationSickLevel(int size);                    // 2, 4, 8, 12, 18 for tiny to very large; 0 for an unknown size
 int RadiationGrade(const GameTables& t, int world);  // 0 none, 1 sick, 2 poisoned, 3 deadly
 int IdleFactoryShips(const Game& g, int power, int world);
 int PublicWorksVictoryPoints(int population, int spending);

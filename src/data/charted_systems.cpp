@@ -7,7 +7,9 @@ namespace corvane {
 ChartedSystems ReadChartedSystems(const GameStore& store, int power) {
     ChartedSystems charted;
     fileio::Bytes visited;
-    if (power >= 1 && power <= kMaxPower) visited = fileio::ReadAll(store.filePath(FileId::Visited, power), static_cast<size_t>(CatalogueSize(FileId::Visited)));
+    if (power >= 1 && power <= kMaxPower)
+        visited = fileio::ReadAll(store.filePath(FileId::Visited, power),
+                                  static_cast<size_t>(CatalogueSize(FileId::Visited)));
     const GameTables& t = store.tables();
     for (int n = 1; n <= kMaxSystem; ++n)
         charted.set(n, fileio::GetU8(visited, 3L * n - 2) > 0 || t.SystemPresence(n, power) == 1);

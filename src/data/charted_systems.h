@@ -10,7 +10,9 @@ namespace corvane {
 // the system's entry in its visited-systems file above 0) or where it is present now.
 class ChartedSystems {
 public:
-    bool operator[](int system) const { return system >= 1 && system <= kMaxSystem && bits_[static_cast<size_t>(system)]; }
+    bool operator[](int system) const {
+        return system >= 1 && system <= kMaxSystem && bits_[static_cast<size_t>(system)];
+    }
     void set(int system, bool on) {
         if (system >= 1 && system <= kMaxSystem) bits_[static_cast<size_t>(system)] = on;
     }

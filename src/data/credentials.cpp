@@ -43,8 +43,7 @@ std::string EncodeWith(const std::string& plain, const Table (&layout)[N], size_
     const std::string p = FixedText(plain, plainWidth);
     std::string out;
     size_t k = 0;
-    for (size_t i = 0; i < N; ++i)
-        out += layout[i] == Filler ? filler() : Encode(p[k++], layout[i]);
+    for (size_t i = 0; i < N; ++i) out += layout[i] == Filler ? filler() : Encode(p[k++], layout[i]);
     return out;
 }
 

@@ -22,7 +22,7 @@ namespace {
 int OpenRegular(const fs::path& file, int flags) {
     const int fd = ::open(file.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return -1;
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return -1;
@@ -91,7 +91,7 @@ bool WriteAt(const fs::path& file, long pos, const unsigned char* data, size_t n
 Bytes ReadAll(const fs::path& file, size_t maxBytes) {
     const int fd = OpenRegular(file, O_RDONLY);
     if (fd < 0) return {};
-    struct stat st{};
+    struct stat st {};
     Bytes out;
     if (::fstat(fd, &st) == 0 && st.st_size > 0) {
         out.resize(std::min(static_cast<size_t>(st.st_size), maxBytes));

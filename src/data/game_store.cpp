@@ -4,9 +4,9 @@
 #include <fstream>
 #include <vector>
 
+#include "data/credentials.h"
 #include "data/file_io.h"
 #include "data/text.h"
-#include "data/credentials.h"
 
 namespace corvane {
 namespace fs = std::filesystem;
@@ -200,7 +200,10 @@ namespace {
 void AppendLines(const fs::path& file, const std::string& text) {
     if (file.empty()) return;
     std::ofstream out(file, std::ios::binary | std::ios::app);
-    if (out) out << text << "\r\n" << " " << "\r\n";
+    if (out)
+        out << text << "\r\n"
+            << " "
+            << "\r\n";
 }
 }  // namespace
 
@@ -260,7 +263,8 @@ bool PlayerTableStore(const fs::path& dataRoot, const std::string& key, const st
         if (TrimRight(keyAt(i)) == want) slot = i;
     if (!slot) {
         for (int i = 1; i <= kPlayerEntries && !slot; ++i)
-            if (keyAt(i).find_first_not_of(std::string(" \0", 2)) == std::string::npos) slot = i;  // never written counts as free
+            if (keyAt(i).find_first_not_of(std::string(" \0", 2)) == std::string::npos)
+                slot = i;  // never written counts as free
         if (!slot) return false;
         const std::string k = FixedText(key, 12);
         if (!fileio::WriteAt(file, EntryPos(slot), reinterpret_cast<const unsigned char*>(k.data()), 12)) return false;

@@ -44,13 +44,27 @@ public:
     using ChangeListener = std::function<void(F, int, int)>;
     void setChangeListener(ChangeListener l) { changed_ = std::move(l); }
 
-#define CORVANE_ACC_Num0(N) int Get##N() const { return getNum(F::N); } bool Set##N(int v) { return setNum(F::N, 0, 0, v); }
-#define CORVANE_ACC_Num1(N) int Get##N(int a) const { return getNum(F::N, a); } bool Set##N(int a, int v) { return setNum(F::N, a, 0, v); }
-#define CORVANE_ACC_Num2(N) int Get##N(int a, int b) const { return getNum(F::N, a, b); } bool Set##N(int a, int b, int v) { return setNum(F::N, a, b, v); }
-#define CORVANE_ACC_Text0(N) std::string Get##N() const { return getText(F::N); } bool Set##N(const std::string& v) { return setText(F::N, 0, 0, v); }
-#define CORVANE_ACC_Text1(N) std::string Get##N(int a) const { return getText(F::N, a); } bool Set##N(int a, const std::string& v) { return setText(F::N, a, 0, v); }
-#define CORVANE_ACC_Text2(N) std::string Get##N(int a, int b) const { return getText(F::N, a, b); } bool Set##N(int a, int b, const std::string& v) { return setText(F::N, a, b, v); }
-#define CORVANE_ACC_Date0(N) double Get##N() const { return getDate(F::N); } bool Set##N(double v) { return setDate(F::N, 0, 0, v); }
+#define CORVANE_ACC_Num0(N)                     \
+    int Get##N() const { return getNum(F::N); } \
+    bool Set##N(int v) { return setNum(F::N, 0, 0, v); }
+#define CORVANE_ACC_Num1(N)                             \
+    int Get##N(int a) const { return getNum(F::N, a); } \
+    bool Set##N(int a, int v) { return setNum(F::N, a, 0, v); }
+#define CORVANE_ACC_Num2(N)                                       \
+    int Get##N(int a, int b) const { return getNum(F::N, a, b); } \
+    bool Set##N(int a, int b, int v) { return setNum(F::N, a, b, v); }
+#define CORVANE_ACC_Text0(N)                             \
+    std::string Get##N() const { return getText(F::N); } \
+    bool Set##N(const std::string& v) { return setText(F::N, 0, 0, v); }
+#define CORVANE_ACC_Text1(N)                                     \
+    std::string Get##N(int a) const { return getText(F::N, a); } \
+    bool Set##N(int a, const std::string& v) { return setText(F::N, a, 0, v); }
+#define CORVANE_ACC_Text2(N)                                               \
+    std::string Get##N(int a, int b) const { return getText(F::N, a, b); } \
+    bool Set##N(int a, int b, const std::string& v) { return setText(F::N, a, b, v); }
+#define CORVANE_ACC_Date0(N)                        \
+    double Get##N() const { return getDate(F::N); } \
+    bool Set##N(double v) { return setDate(F::N, 0, 0, v); }
 #define CORVANE_FIELD(Name, Cat, Arity, Desc) CORVANE_ACC_##Cat##Arity(Name)
 #include "data/fields.def"
 #undef CORVANE_FIELD

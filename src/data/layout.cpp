@@ -7,8 +7,9 @@ namespace {
 struct B {
     FieldDesc d;
     constexpr B(FileId file, long base, int stride, int lo, int hi, int arity)
-        : d{"", Kind::Byte, 1, 0, -1, false, stride, 1, 0, 0, arity,
-            {Segment{file, lo, hi, base}, Segment{}, Segment{}}, 1, nullptr, nullptr, 0} {}
+        : d{"",     Kind::Byte, 1,       0, -1,    false,
+            stride, 1,          0,       0, arity, {Segment{file, lo, hi, base}, Segment{}, Segment{}},
+            1,      nullptr,    nullptr, 0} {}
     constexpr B more(FileId file, long base, int lo, int hi) const {
         B b = *this;
         b.d.seg[static_cast<size_t>(b.d.nseg++)] = Segment{file, lo, hi, base};
@@ -65,7 +66,9 @@ constexpr B Split(FileId f1, FileId f2, FileId f3, int files, int per, int size,
     if (files == 3) b = b.more(f3, byte - static_cast<long>(2 * per + 1) * size, 2 * per + 1, 3 * per);
     return b;
 }
-constexpr B WorldRec(int byte) { return Split(FileId::World1, FileId::World2, FileId::World2, 2, 600, kWorldRecord, byte); }
+constexpr B WorldRec(int byte) {
+    return Split(FileId::World1, FileId::World2, FileId::World2, 2, 600, kWorldRecord, byte);
+}
 constexpr B ShipRec(int byte) { return Split(FileId::Ship1, FileId::Ship2, FileId::Ship3, 3, 1000, kShipRecord, byte); }
 constexpr B ArmyRec(int byte) { return Split(FileId::Army1, FileId::Army2, FileId::Army3, 3, 1600, kArmyRecord, byte); }
 
@@ -83,9 +86,17 @@ constexpr std::array<FieldDesc, static_cast<size_t>(F::Count)> kFields = {{
 // Every record field must end inside its record, and every accessor's arity must match its layout.
 constexpr long RecordSize(FileId f) {
     switch (f) {
-        case FileId::Power: case FileId::System: case FileId::World1: case FileId::World2: return 50;
-        case FileId::Ship1: case FileId::Ship2: case FileId::Ship3: return kShipRecord;
-        case FileId::Army1: case FileId::Army2: case FileId::Army3: case FileId::Sched: return 20;
+        case FileId::Power:
+        case FileId::System:
+        case FileId::World1:
+        case FileId::World2: return 50;
+        case FileId::Ship1:
+        case FileId::Ship2:
+        case FileId::Ship3: return kShipRecord;
+        case FileId::Army1:
+        case FileId::Army2:
+        case FileId::Army3:
+        case FileId::Sched: return 20;
         default: return 0;
     }
 }
@@ -127,7 +138,8 @@ const char* FileName(FileId f) {
         case FileId::Army2: return "Army2.Dat";
         case FileId::Army3: return "Army3.Dat";
         case FileId::Temp: return "Temp.Dat";
-        case FileId::Visited: case FileId::Count: break;
+        case FileId::Visited:
+        case FileId::Count: break;
     }
     return "";
 }
@@ -138,11 +150,16 @@ long CatalogueSize(FileId f) {
         case FileId::Power: return 9000;
         case FileId::Allies: return 32041;
         case FileId::System: return 23600;
-        case FileId::World1: case FileId::World2: return 30000;
-        case FileId::Ship1: case FileId::Ship2: case FileId::Ship3: return 32000;
+        case FileId::World1:
+        case FileId::World2: return 30000;
+        case FileId::Ship1:
+        case FileId::Ship2:
+        case FileId::Ship3: return 32000;
         case FileId::Sched: return 32000;
         case FileId::Squad: return 31800;
-        case FileId::Army1: case FileId::Army2: case FileId::Army3: return 32000;
+        case FileId::Army1:
+        case FileId::Army2:
+        case FileId::Army3: return 32000;
         case FileId::Temp: return 15610;
         case FileId::Visited: return 1200;
         case FileId::Count: break;

@@ -15,7 +15,8 @@ using fileio::Bytes;
 class Snapshot {
 public:
     Snapshot(const GameStore& store, std::initializer_list<FileId> files) {
-        for (FileId f : files) buf_[static_cast<size_t>(f)] = fileio::ReadAll(store.filePath(f), static_cast<size_t>(CatalogueSize(f)));
+        for (FileId f : files)
+            buf_[static_cast<size_t>(f)] = fileio::ReadAll(store.filePath(f), static_cast<size_t>(CatalogueSize(f)));
     }
     int num(F f, int a, int b = 0) const {
         const FieldDesc& d = Field(f);
@@ -208,9 +209,9 @@ void PrepareTempFile(GameStore& store, GameTables& t) {
 }  // namespace
 
 void UnitCounter(GameStore& store) {
-    const Snapshot snap(store, {FileId::Power, FileId::System, FileId::World1, FileId::World2, FileId::Ship1,
-                                FileId::Ship2, FileId::Ship3, FileId::Army1, FileId::Army2, FileId::Army3,
-                                FileId::Sched});
+    const Snapshot snap(store,
+                        {FileId::Power, FileId::System, FileId::World1, FileId::World2, FileId::Ship1, FileId::Ship2,
+                         FileId::Ship3, FileId::Army1, FileId::Army2, FileId::Army3, FileId::Sched});
     GameTables& t = store.tables();
     t.PowerCount = HighestNamed(snap, F::PowerName, kMaxPower);
     t.SystemCount = HighestNamed(snap, F::SystemName, kMaxSystem);
@@ -224,9 +225,9 @@ void LoadGameData(GameStore& store, int cp, Progress* progress) {
     NullProgress none;
     Progress& pr = progress ? *progress : none;
     GameTables& t = store.tables();
-    const Snapshot snap(store, {FileId::Environ, FileId::Power, FileId::Allies, FileId::System, FileId::World1,
-                                FileId::World2, FileId::Ship1, FileId::Ship2, FileId::Ship3, FileId::Army1,
-                                FileId::Army2, FileId::Army3});
+    const Snapshot snap(store,
+                        {FileId::Environ, FileId::Power, FileId::Allies, FileId::System, FileId::World1, FileId::World2,
+                         FileId::Ship1, FileId::Ship2, FileId::Ship3, FileId::Army1, FileId::Army2, FileId::Army3});
     t.TurnNumber = snap.num(F::TurnNumber, 0);
     t.ScenarioCode = snap.num(F::ScenarioCode, 0);
     pr.setTitle("Loading Game Data\r- Please Wait");

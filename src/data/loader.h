@@ -1,7 +1,7 @@
 #pragma once
 // Counting the units in use and filling the in-memory tables from the game files.
-#include "seams/dialogs.h"
 #include "data/game_store.h"
+#include "seams/dialogs.h"
 
 namespace corvane {
 

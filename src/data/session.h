@@ -11,7 +11,16 @@ namespace corvane {
 
 inline constexpr int kProgramVersion = CORVANE_VERSION;  // 50 = version 5.0
 
-enum class View : int { GameMaster = 0, Power = 1, System = 2, World = 3, Army = 4, Ship = 5, Visited = 6, Squadron = 7 };
+enum class View : int {
+    GameMaster = 0,
+    Power = 1,
+    System = 2,
+    World = 3,
+    Army = 4,
+    Ship = 5,
+    Visited = 6,
+    Squadron = 7
+};
 
 // What the fleet and army reports keep between openings: the type filter and the first row in
 // view (1-based). Back to the start when a game starts.

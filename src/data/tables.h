@@ -13,7 +13,10 @@ namespace corvane {
 class IntTable {
 public:
     IntTable(int lo, int hi, int lo2 = 0, int hi2 = 0)
-        : lo_(lo), hi_(hi), lo2_(lo2), hi2_(hi2),
+        : lo_(lo),
+          hi_(hi),
+          lo2_(lo2),
+          hi2_(hi2),
           cells_(static_cast<size_t>(hi - lo + 1) * static_cast<size_t>(hi2 - lo2 + 1), 0) {}
 
     int operator[](int i) const { return (*this)(i, lo2_); }
@@ -92,61 +95,35 @@ struct GameTables {
     int ScenarioCode = 0;
     double LastSubmissionTime = 0;
     // game values of the environment file, each a one-cell table at 0
-    IntTable GameId{0, 0},
-        DeadlineDay{0, 0},
-        DeadlineMonth{0, 0},
-        DeadlineYear{0, 0},
-        DeadlineHour{0, 0},
-        DeadlineMinute{0, 0},
-        TurnLengthDays{0, 0},
-        DiplomacyType{0, 0},
-        ScenarioTransportees{0, 0},
+    IntTable GameId{0, 0}, DeadlineDay{0, 0}, DeadlineMonth{0, 0}, DeadlineYear{0, 0}, DeadlineHour{0, 0},
+        DeadlineMinute{0, 0}, TurnLengthDays{0, 0}, DiplomacyType{0, 0}, ScenarioTransportees{0, 0},
         NewestClientVersion{0, 0};
     bool HasNewMessages = false;
 
     // armies 0-4800
     TextTable ArmyName{0, kMaxArmy};
     IntTable ArmyOwner{0, kMaxArmy}, ArmyForceField{0, kMaxArmy}, ArmySurfaceWarfare{0, kMaxArmy},
-        ArmyXenoTech{0, kMaxArmy}, ArmyExperience{0, kMaxArmy}, ArmyWorld{0, kMaxArmy},
-        ArmyOrderTarget{0, kMaxArmy}, ArmyOrder{0, kMaxArmy}, ArmyType{0, kMaxArmy};
+        ArmyXenoTech{0, kMaxArmy}, ArmyExperience{0, kMaxArmy}, ArmyWorld{0, kMaxArmy}, ArmyOrderTarget{0, kMaxArmy},
+        ArmyOrder{0, kMaxArmy}, ArmyType{0, kMaxArmy};
     // powers 0-200
     IntTable AllianceOrder{0, kHelots}, PowerStatus{0, kHelots};
     TextTable PowerName{0, kHelots};
-    IntTable ResearchModifier{0, kHelots},
-        ResearchModifierTech{0, kHelots},
-        Reputation{0, kHelots},
-        PowerTreasury{0, kHelots},
-        PowerVictoryPoints{0, kHelots},
-        PowerForceField{0, kHelots},
-        PowerSurfaceWarfare{0, kHelots},
-        PowerXenoTech{0, kHelots},
-        PowerDamageControl{0, kHelots},
-        PowerECM{0, kHelots},
-        PowerECCM{0, kHelots},
-        PowerInterplanetary{0, kHelots},
-        PowerTerraforming{0, kHelots},
-        PowerAssimilation{0, kHelots},
-        PowerInterstellar{0, kHelots},
-        PowerScanner{0, kHelots},
-        PowerResearchOrder{0, kHelots},
-        PowerPublicWorks{0, kHelots},
-        PowerHomeworld{0, kHelots},
-        PowerPictureSet{0, kHelots},
-        TechTransferTo{0, kHelots},
-        TechTransferTech{0, kHelots},
-        TreasuryTransferTo{0, kHelots},
-        TreasuryTransferAmount{0, kHelots},
-        PowerRevolutionary{0, kHelots},
-        CommandTurn{0, kHelots},
-        CommandVictoryPoints{0, kHelots},
-        CommandBestScore{0, kHelots};
+    IntTable ResearchModifier{0, kHelots}, ResearchModifierTech{0, kHelots}, Reputation{0, kHelots},
+        PowerTreasury{0, kHelots}, PowerVictoryPoints{0, kHelots}, PowerForceField{0, kHelots},
+        PowerSurfaceWarfare{0, kHelots}, PowerXenoTech{0, kHelots}, PowerDamageControl{0, kHelots},
+        PowerECM{0, kHelots}, PowerECCM{0, kHelots}, PowerInterplanetary{0, kHelots}, PowerTerraforming{0, kHelots},
+        PowerAssimilation{0, kHelots}, PowerInterstellar{0, kHelots}, PowerScanner{0, kHelots},
+        PowerResearchOrder{0, kHelots}, PowerPublicWorks{0, kHelots}, PowerHomeworld{0, kHelots},
+        PowerPictureSet{0, kHelots}, TechTransferTo{0, kHelots}, TechTransferTech{0, kHelots},
+        TreasuryTransferTo{0, kHelots}, TreasuryTransferAmount{0, kHelots}, PowerRevolutionary{0, kHelots},
+        CommandTurn{0, kHelots}, CommandVictoryPoints{0, kHelots}, CommandBestScore{0, kHelots};
     // ships 0-3000
     TextTable ShipName{0, kMaxShip};
     IntTable ShipOwner{0, kMaxShip}, ShipForceField{0, kMaxShip}, ShipScanner{0, kMaxShip},
-        ShipDamageControl{0, kMaxShip}, ShipECM{0, kMaxShip}, ShipECCM{0, kMaxShip},
-        ShipExperience{0, kMaxShip}, ShipDamage{0, kMaxShip}, ShipSystem{0, kMaxShip},
-        ShipPlace{0, kMaxShip}, ShipOrderTarget{0, kMaxShip}, ShipOrderDest{0, kMaxShip},
-        ShipCargoRef{0, kMaxShip}, ShipOrder{0, kMaxShip}, ShipCargo{0, kMaxShip}, ShipType{0, kMaxShip};
+        ShipDamageControl{0, kMaxShip}, ShipECM{0, kMaxShip}, ShipECCM{0, kMaxShip}, ShipExperience{0, kMaxShip},
+        ShipDamage{0, kMaxShip}, ShipSystem{0, kMaxShip}, ShipPlace{0, kMaxShip}, ShipOrderTarget{0, kMaxShip},
+        ShipOrderDest{0, kMaxShip}, ShipCargoRef{0, kMaxShip}, ShipOrder{0, kMaxShip}, ShipCargo{0, kMaxShip},
+        ShipType{0, kMaxShip};
     // the environment file keeps standing orders of ships 1-3999
     IntTable ShipStandingOrder{0, 3999};
     // systems 0-400; slot / jump point 1-6
@@ -155,10 +132,9 @@ struct GameTables {
     // worlds 0-1200 (owner from -1); civilian group 1-6
     TextTable WorldName{0, kMaxWorld};
     IntTable WorldOwner{-1, kMaxWorld}, WorldStockpile{0, kMaxWorld}, WorldTypeSizePotential{0, kMaxWorld},
-        WorldType{0, kMaxWorld}, WorldSize{0, kMaxWorld}, ResourcePotential{0, kMaxWorld},
-        WorldIndustry{0, kMaxWorld}, CivilianPower{0, kMaxWorld, 1, 6}, CivilianCount{0, kMaxWorld, 1, 6},
-        WorldRadiation{0, kMaxWorld}, WorldBuildOrder{0, kMaxWorld}, WorldDefenseUnits{0, kMaxWorld},
-        WorldBuildParam{0, kMaxWorld};
+        WorldType{0, kMaxWorld}, WorldSize{0, kMaxWorld}, ResourcePotential{0, kMaxWorld}, WorldIndustry{0, kMaxWorld},
+        CivilianPower{0, kMaxWorld, 1, 6}, CivilianCount{0, kMaxWorld, 1, 6}, WorldRadiation{0, kMaxWorld},
+        WorldBuildOrder{0, kMaxWorld}, WorldDefenseUnits{0, kMaxWorld}, WorldBuildParam{0, kMaxWorld};
 
     // relations and presence (loader only)
     IntTable AllianceTable{0, kHelots, 0, kHelots};

@@ -108,23 +108,17 @@ void UnitIndex::UpdateCharted(const GameStore& store, int power) {
 
 void UnitIndex::FieldChanged(const GameStore& store, F field, int a, int /*b*/) {
     switch (field) {
-        case F::ShipSystem: case F::ShipPlace: case F::ShipOwner: case F::ShipCargo: case F::ShipCargoRef:
-            UpdateShip(store, a);
-            break;
-        case F::ArmyOwner: case F::ArmyWorld:
-            UpdateArmy(store, a);
-            break;
-        case F::WorldOwner:
-            UpdateWorld(store, a);
-            break;
-        case F::SystemWorlds:
-            UpdateSystem(store, a);
-            break;
-        case F::VisitAge:
-            UpdateCharted(store, a);
-            break;
-        default:
-            break;
+        case F::ShipSystem:
+        case F::ShipPlace:
+        case F::ShipOwner:
+        case F::ShipCargo:
+        case F::ShipCargoRef: UpdateShip(store, a); break;
+        case F::ArmyOwner:
+        case F::ArmyWorld: UpdateArmy(store, a); break;
+        case F::WorldOwner: UpdateWorld(store, a); break;
+        case F::SystemWorlds: UpdateSystem(store, a); break;
+        case F::VisitAge: UpdateCharted(store, a); break;
+        default: break;
     }
 }
 

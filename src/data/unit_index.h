@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "data/game_store.h"
 #include "data/charted_systems.h"
+#include "data/game_store.h"
 
 namespace corvane {
 
@@ -40,8 +40,8 @@ struct SystemSlot {
 
 class UnitIndex {
 public:
-    static constexpr int kPlaces = 13;      // places 0-12
-    static constexpr int kOwners = 256;     // owner fields are bytes
+    static constexpr int kPlaces = 13;   // places 0-12
+    static constexpr int kOwners = 256;  // owner fields are bytes
 
     // Reads the tables (units 1 to their counts, systems 1-400) and the current power's
     // visited-systems file.

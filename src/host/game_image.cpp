@@ -21,9 +21,7 @@ std::string GameImage::fileName(FileId f, int p) {
     return f == FileId::Visited ? PowerFileName("XSV", p) : std::string(FileName(f));
 }
 
-void GameImage::create(FileId f, int p) {
-    bytes(f, p).assign(static_cast<size_t>(CatalogueSize(f)), 0);
-}
+void GameImage::create(FileId f, int p) { bytes(f, p).assign(static_cast<size_t>(CatalogueSize(f)), 0); }
 
 bool GameImage::load(const fs::path& folder, FileId f, int p) {
     const std::string name = fileName(f, p);
@@ -39,9 +37,7 @@ Bytes& GameImage::bytes(FileId f, int p) {
     return files_[static_cast<size_t>(f)];
 }
 
-const Bytes& GameImage::bytes(FileId f, int p) const {
-    return const_cast<GameImage*>(this)->bytes(f, p);
-}
+const Bytes& GameImage::bytes(FileId f, int p) const { return const_cast<GameImage*>(this)->bytes(f, p); }
 
 Bytes* GameImage::locate(F f, int a, int b, long& pos) {
     const FieldDesc& d = Field(f);
@@ -115,7 +111,8 @@ void GameImage::setText(F f, int a, int b, const std::string& text) {
     const FieldDesc& d = Field(f);
     if (!image || d.kind != Kind::Text) return;
     const std::string stored = FixedText(text, static_cast<size_t>(d.width));
-    for (int i = 0; i < d.width; ++i) fileio::PutU8(*image, pos + i, static_cast<unsigned char>(stored[static_cast<size_t>(i)]));
+    for (int i = 0; i < d.width; ++i)
+        fileio::PutU8(*image, pos + i, static_cast<unsigned char>(stored[static_cast<size_t>(i)]));
 }
 
 double GameImage::getDate(F f) const {

@@ -58,7 +58,8 @@ int NewGameCommand(const std::vector<std::string>& args, std::ostream& out, std:
             if (in.value(name, v, error) && !ParseInt(v, 1, 32000, n)) error = "--turn takes a number from 1 to 32000";
             o.turn = static_cast<int>(n);
         } else if (name == "--seed") {
-            if (in.value(name, v, error) && !ParseInt(v, 0, 4294967295LL, n)) error = "--seed takes a number from 0 to 4294967295";
+            if (in.value(name, v, error) && !ParseInt(v, 0, 4294967295LL, n))
+                error = "--seed takes a number from 0 to 4294967295";
             o.seed = static_cast<std::uint32_t>(n);
         } else if (name == "--scenario") {
             if (in.value(name, v, error) && !ParseInt(v, 0, 2, n)) error = "--scenario takes 0, 1 or 2";
@@ -93,7 +94,8 @@ int NewGameCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     out << "game " << o.game << " turn " << o.turn << " (" << (o.size == GameSize::Full ? "full" : "small") << ", seed "
         << o.seed << ") written to " << r.folder.string() << "\n";
-    for (const auto& a : r.players) out << "player user=" << a.user << " password=" << a.password << " power=" << a.power << "\n";
+    for (const auto& a : r.players)
+        out << "player user=" << a.user << " password=" << a.password << " power=" << a.power << "\n";
     return 0;
 }
 
@@ -179,14 +181,15 @@ int KeygenCommand(const std::vector<std::string>& args, std::ostream& out, std::
     std::filesystem::path pub = file;
     pub += ".pub";
     const std::string publicLine = update::ToHex(k.publicKey) + "\n";
-    if (!WriteNewFile(file, "# corvane update signing key: keep it secret\n" + update::ToHex(k.secretKey) + "\n", 0600) ||
+    if (!WriteNewFile(file, "# corvane update signing key: keep it secret\n" + update::ToHex(k.secretKey) + "\n",
+                      0600) ||
         !WriteNewFile(pub, publicLine, 0644)) {
         err << "corvane-host keygen: cannot write " << file.string() << " and " << pub.string()
             << " (they must not exist yet)\n";
         return 1;
     }
-    out << "signing key written to " << file.string() << "\npublic key " << update::ToHex(k.publicKey)
-        << " written to " << pub.string() << " (give it to the players as their trusted key file)\n";
+    out << "signing key written to " << file.string() << "\npublic key " << update::ToHex(k.publicKey) << " written to "
+        << pub.string() << " (give it to the players as their trusted key file)\n";
     return 0;
 }
 
@@ -290,7 +293,8 @@ int PublishUpdateCommand(const std::vector<std::string>& args, std::ostream& out
         return 2;
     }
     const std::string versionText = update::VersionText(version) + "\n";
-    std::vector<update::ArchiveEntry> entries{{"VERSION", fileio::Bytes(versionText.begin(), versionText.end()), 0100644}};
+    std::vector<update::ArchiveEntry> entries{
+        {"VERSION", fileio::Bytes(versionText.begin(), versionText.end()), 0100644}};
     for (const auto& p : programs) {
         fileio::Bytes bytes = fileio::ReadAll(p, update::kMaxArchiveBytes);
         if (bytes.empty()) {
@@ -314,7 +318,8 @@ int PublishUpdateCommand(const std::vector<std::string>& args, std::ostream& out
     sig += ".sig";
     const std::string digestLine = update::Sha256Line(zip, "CorvanePlayerInt.zip");
     fileio::RemoveQuietly(sig);
-    if (!fileio::WriteAll(archive, zip) || !fileio::WriteAll(digest, fileio::Bytes(digestLine.begin(), digestLine.end())) ||
+    if (!fileio::WriteAll(archive, zip) ||
+        !fileio::WriteAll(digest, fileio::Bytes(digestLine.begin(), digestLine.end())) ||
         (key && !SignFile(archive, *key, error))) {
         err << "corvane-host publish-update: cannot write the update in " << folder.string() << "\n";
         return 1;
@@ -388,7 +393,8 @@ ServeArgs ParseServe(const std::vector<std::string>& args) {
         if (name == "--root") {
             if (in.value(name, v, s.error)) s.root = v;
         } else if (name == "--port") {
-            if (in.value(name, v, s.error) && !ParseInt(v, 0, 65535, n)) s.error = "--port takes a number from 0 to 65535";
+            if (in.value(name, v, s.error) && !ParseInt(v, 0, 65535, n))
+                s.error = "--port takes a number from 0 to 65535";
             s.port = static_cast<int>(n);
         } else if (name == "--any-upload") {
             s.anyUpload = true;

@@ -1,8 +1,8 @@
 #include "host/host_rules.h"
 
+#include "data/credentials.h"
 #include "data/tables.h"
 #include "data/text.h"
-#include "data/credentials.h"
 
 namespace corvane::host::detail {
 using fileio::Bytes;
@@ -102,12 +102,17 @@ namespace {
 // Each line stays within 80 characters with the longest power name (20) + " power".
 const std::vector<std::pair<std::string, std::string>>& Openings() {
     static const std::vector<std::pair<std::string, std::string>> v = {
-        {"Greetings from the %s. We propose free passage", "for traders and an exchange of survey data on the outer jump points."},
-        {"The %s protests your warships near our colonies.", "Withdraw them within two turns or we shall treat it as a hostile act."},
-        {"The council of the %s wishes you prosperity.", "Our traders would welcome a trading post on one of your fecund worlds."},
-        {"Our scouts report raiders beyond the unexplored jump points.", "The %s proposes a joint patrol until we know more."},
+        {"Greetings from the %s. We propose free passage",
+         "for traders and an exchange of survey data on the outer jump points."},
+        {"The %s protests your warships near our colonies.",
+         "Withdraw them within two turns or we shall treat it as a hostile act."},
+        {"The council of the %s wishes you prosperity.",
+         "Our traders would welcome a trading post on one of your fecund worlds."},
+        {"Our scouts report raiders beyond the unexplored jump points.",
+         "The %s proposes a joint patrol until we know more."},
         {"The %s offers 40 treasury points for your research.", "Reply before the deadline if the terms suit you."},
-        {"We have seen your transports carry settlers to contested worlds.", "The %s asks you to respect the borders we agreed."},
+        {"We have seen your transports carry settlers to contested worlds.",
+         "The %s asks you to respect the borders we agreed."},
     };
     return v;
 }
@@ -161,10 +166,20 @@ void AddGeneratedEvents(std::string& xpe, const GameImage& g, int p, int turn, R
     for (int i = 0; i < 3 && !worlds.empty(); ++i) {
         const int w = rng.pick(worlds);
         switch (rng.range(0, 3)) {
-            case 0: AppendEvent(xpe, "The population of " + g.getText(F::WorldName, w) + " grew by " + std::to_string(rng.range(1, 40)) + " points."); break;
-            case 1: AppendEvent(xpe, "Miners on " + g.getText(F::WorldName, w) + " delivered " + std::to_string(rng.range(1, 9)) + " resource points to the stockpile."); break;
-            case 2: AppendEvent(xpe, "A planetary defense unit was completed on " + g.getText(F::WorldName, w) + "."); break;
-            default: AppendEvent(xpe, "Unrest was reported among the civilians of " + g.getText(F::WorldName, w) + "."); break;
+            case 0:
+                AppendEvent(xpe, "The population of " + g.getText(F::WorldName, w) + " grew by " +
+                                     std::to_string(rng.range(1, 40)) + " points.");
+                break;
+            case 1:
+                AppendEvent(xpe, "Miners on " + g.getText(F::WorldName, w) + " delivered " +
+                                     std::to_string(rng.range(1, 9)) + " resource points to the stockpile.");
+                break;
+            case 2:
+                AppendEvent(xpe, "A planetary defense unit was completed on " + g.getText(F::WorldName, w) + ".");
+                break;
+            default:
+                AppendEvent(xpe, "Unrest was reported among the civilians of " + g.getText(F::WorldName, w) + ".");
+                break;
         }
     }
     AppendEvent(xpe, "The treasury now holds " + std::to_string(g.getNum(F::PowerTreasury, p)) + " points.");

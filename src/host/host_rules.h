@@ -20,10 +20,13 @@ public:
     int range(int lo, int hi) { return lo + static_cast<int>(gen_() % static_cast<std::uint32_t>(hi - lo + 1)); }
     bool chance(int percent) { return range(0, 99) < percent; }
     template <typename T>
-    const T& pick(const std::vector<T>& v) { return v[static_cast<size_t>(range(0, static_cast<int>(v.size()) - 1))]; }
+    const T& pick(const std::vector<T>& v) {
+        return v[static_cast<size_t>(range(0, static_cast<int>(v.size()) - 1))];
+    }
     template <typename T>
     void shuffle(std::vector<T>& v) {
-        for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<size_t>(range(0, static_cast<int>(i) - 1))]);
+        for (size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[static_cast<size_t>(range(0, static_cast<int>(i) - 1))]);
     }
     std::mt19937& engine() { return gen_; }
 
@@ -34,9 +37,9 @@ private:
 // Presence as the client's loader works it out: armies on worlds, ships in systems (and at world
 // slots), civilian groups with a count above 0 of powers 1-180.
 struct Presence {
-    std::vector<int> worldSystem;          // 1-1200 -> system
-    std::vector<std::uint8_t> onWorld;     // (w, p)
-    std::vector<std::uint8_t> inSystem;    // (n, p)
+    std::vector<int> worldSystem;        // 1-1200 -> system
+    std::vector<std::uint8_t> onWorld;   // (w, p)
+    std::vector<std::uint8_t> inSystem;  // (n, p)
     bool world(int w, int p) const { return onWorld[static_cast<size_t>(w) * 181 + static_cast<size_t>(p)] != 0; }
     bool system(int n, int p) const { return inSystem[static_cast<size_t>(n) * 181 + static_cast<size_t>(p)] != 0; }
     // Powers that share a world with p (p itself excluded).
@@ -49,7 +52,7 @@ inline constexpr long kMessageFileBytes = 30640;
 fileio::Bytes BlankMessageFile(int turn);
 void PutMessage(fileio::Bytes& file, int from, const std::string& line1, const std::string& line2);
 std::pair<std::string, std::string> GetMessage(const fileio::Bytes& file, int from);  // as stored, 80 each
-bool IsBlankLine(const std::string& line);  // spaces, or a first byte of 0
+bool IsBlankLine(const std::string& line);                                            // spaces, or a first byte of 0
 
 // A few diplomatic messages from powers p has met (and one from a stranger, which the client
 // must not list), worded by the game's state.

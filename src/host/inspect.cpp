@@ -71,9 +71,14 @@ const char* UnitLabel(FileId file, int hi) {
     if (hi == 179 || hi == kMaxPower) return "power";
     if (hi == kMaxSystem) return "system";
     switch (file) {
-        case FileId::World1: case FileId::World2: return "world";
-        case FileId::Ship1: case FileId::Ship2: case FileId::Ship3: return "ship";
-        case FileId::Army1: case FileId::Army2: case FileId::Army3: return "army";
+        case FileId::World1:
+        case FileId::World2: return "world";
+        case FileId::Ship1:
+        case FileId::Ship2:
+        case FileId::Ship3: return "ship";
+        case FileId::Army1:
+        case FileId::Army2:
+        case FileId::Army3: return "army";
         case FileId::Sched: return "route";
         default: break;
     }
@@ -100,7 +105,8 @@ void DumpRecordFile(const GameImage& g, FileId file, int power, std::ostream& ou
                 single.push_back(static_cast<F>(i));
                 continue;
             }
-            auto it = std::find_if(groups.begin(), groups.end(), [&](const Group& gr) { return gr.lo == s.lo && gr.hi == s.hi; });
+            auto it = std::find_if(groups.begin(), groups.end(),
+                                   [&](const Group& gr) { return gr.lo == s.lo && gr.hi == s.hi; });
             if (it == groups.end()) groups.push_back({s.lo, s.hi, {}}), it = groups.end() - 1;
             it->fields.push_back(static_cast<F>(i));
         }
@@ -166,8 +172,9 @@ void DumpOrders(const Bytes& b, std::ostream& out) {
     out << "turn = " << fileio::GetI16(b, 1) << "\n";
     out << "research = " << fileio::GetU8(b, 28) << ", public works = " << fileio::GetI16(b, 29)
         << ", homeworld = " << fileio::GetI16(b, 31) << ", picture set = " << fileio::GetU8(b, 33) << "\n";
-    out << "tech transfer = " << fileio::GetU8(b, 34) << "/" << fileio::GetU8(b, 35) << ", treasury transfer = "
-        << fileio::GetU8(b, 36) << "/" << fileio::GetI16(b, 37) << ", alliance = " << fileio::GetU8(b, 39) << "\n";
+    out << "tech transfer = " << fileio::GetU8(b, 34) << "/" << fileio::GetU8(b, 35)
+        << ", treasury transfer = " << fileio::GetU8(b, 36) << "/" << fileio::GetI16(b, 37)
+        << ", alliance = " << fileio::GetU8(b, 39) << "\n";
     for (int i = 1; i <= 50; ++i) {
         const long at = 20L * i + 31;
         if (fileio::GetU8(b, at))
@@ -193,7 +200,8 @@ bool InspectFile(const fs::path& file, std::ostream& out, const InspectOptions& 
     FileId id = FileId::Count;
     int power = 0;
     for (int f = 0; f < static_cast<int>(FileId::Count); ++f)
-        if (static_cast<FileId>(f) != FileId::Visited && name == FileName(static_cast<FileId>(f))) id = static_cast<FileId>(f);
+        if (static_cast<FileId>(f) != FileId::Visited && name == FileName(static_cast<FileId>(f)))
+            id = static_cast<FileId>(f);
     std::string kind;
     if (std::regex_match(name, m, perPower)) {
         kind = m[1];

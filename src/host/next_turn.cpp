@@ -54,7 +54,8 @@ void ApplyRenames(GameImage& g, const Bytes& xpo, int p, Uploads& up, NextTurnRe
     for (int k = 1; k <= kOrderRecords; ++k) {
         const long at = 5L * k + 1046;
         const int kind = fileio::GetU8(xpo, at);
-        if (kind >= 101 && kind <= 103) routeFields[fileio::GetI16(xpo, at + 1)][static_cast<size_t>(kind - 101)] = fileio::GetI16(xpo, at + 3);
+        if (kind >= 101 && kind <= 103)
+            routeFields[fileio::GetI16(xpo, at + 1)][static_cast<size_t>(kind - 101)] = fileio::GetI16(xpo, at + 3);
     }
     for (int i = 1; i <= kRenameSlots; ++i) {
         const long at = 20L * i + 31;
@@ -64,7 +65,8 @@ void ApplyRenames(GameImage& g, const Bytes& xpo, int p, Uploads& up, NextTurnRe
         if (kind == 0 || name.empty()) continue;
         std::string was;
         switch (kind) {
-            case 1: case 12:
+            case 1:
+            case 12:
                 if (unit < 1 || unit > kMaxWorld || g.getNum(F::WorldOwner, unit) != p) continue;
                 was = g.getText(F::WorldName, unit);
                 g.setText(F::WorldName, unit, name);
@@ -98,7 +100,8 @@ void ApplyRenames(GameImage& g, const Bytes& xpo, int p, Uploads& up, NextTurnRe
                 g.setNum(F::RouteLoadSlot, unit, std::clamp(f->second[1], 0, 6));
                 g.setNum(F::RouteUnloadSlot, unit, std::clamp(f->second[2], 0, 6));
                 up.notes[p].push_back("The scheduled route '" + name + "' was opened.");
-                r.notes.push_back("power " + std::to_string(p) + ": route " + std::to_string(unit) + " opened as " + name);
+                r.notes.push_back("power " + std::to_string(p) + ": route " + std::to_string(unit) + " opened as " +
+                                  name);
                 continue;
             }
             default: continue;
@@ -183,7 +186,8 @@ NextTurnResult NextTurn(const fs::path& root, int game) {
     // Visits age by a turn; where a power is now, it visited last turn.
     const detail::Presence presence = detail::ComputePresence(g);
     for (int p : players) {
-        if (!g.load(folder, FileId::Visited, p) || static_cast<long>(g.bytes(FileId::Visited, p).size()) != CatalogueSize(FileId::Visited))
+        if (!g.load(folder, FileId::Visited, p) ||
+            static_cast<long>(g.bytes(FileId::Visited, p).size()) != CatalogueSize(FileId::Visited))
             g.create(FileId::Visited, p);
         for (int n = 1; n <= kMaxSystem; ++n) {
             const int age = g.getNum(F::VisitAge, p, n);
@@ -217,7 +221,8 @@ NextTurnResult NextTurn(const fs::path& root, int game) {
         ok = fileio::WriteAll(folder / PowerFileName("XMR", p), xmr) && ok;
         std::string xpe;
         detail::AppendEvent(xpe, "Turn " + std::to_string(r.turn) + " has begun; orders are due by " +
-                                     std::to_string(g.getNum(F::DeadlineDay)) + "/" + std::to_string(g.getNum(F::DeadlineMonth)) + "/" +
+                                     std::to_string(g.getNum(F::DeadlineDay)) + "/" +
+                                     std::to_string(g.getNum(F::DeadlineMonth)) + "/" +
                                      std::to_string(g.getNum(F::DeadlineYear)) + ".");
         for (const auto& line : up.notes[p]) detail::AppendEvent(xpe, line);
         detail::AddGeneratedEvents(xpe, g, p, r.turn, rng);

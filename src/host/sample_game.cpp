@@ -7,11 +7,11 @@
 #include <regex>
 #include <set>
 
+#include "data/credentials.h"
 #include "data/session.h"
 #include "data/tables.h"
 #include "host/game_image.h"
 #include "host/host_rules.h"
-#include "data/credentials.h"
 
 namespace corvane::host {
 namespace fs = std::filesystem;
@@ -21,16 +21,16 @@ namespace {
 
 struct Plan {
     int powers, systems, worlds, ships, armies, routes;
-    int bigFleet;                  // ships of power 1 (0: an even share)
-    int fecundColonies1;           // fecund worlds of power 1 besides Earth
-    int squadrons1;                // squadrons in use of power 1
+    int bigFleet;                                    // ships of power 1 (0: an even share)
+    int fecundColonies1;                             // fecund worlds of power 1 besides Earth
+    int squadrons1;                                  // squadrons in use of power 1
     std::vector<int> shipGaps, armyGaps, routeGaps;  // numbers left unused below the highest
 };
 
 Plan PlanFor(GameSize size) {
     if (size == GameSize::Full)
-        return {kMaxPower, kMaxSystem, kMaxWorld, kMaxShip, kMaxArmy, kMaxRoute, 1250, 6, 10,
-                {17, 1999, 2500}, {100, 1601, 3300}, {800}};
+        return {kMaxPower, kMaxSystem, kMaxWorld, kMaxShip,         kMaxArmy,          kMaxRoute,
+                1250,      6,          10,        {17, 1999, 2500}, {100, 1601, 3300}, {800}};
     return {8, 40, 100, 60, 90, 12, 0, 3, 3, {9}, {40}, {5}};
 }
 
@@ -49,17 +49,18 @@ Role RoleOf(GameSize size, int p) {
 
 bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
-constexpr const char* kSyllables[] = {"al", "bra", "cor", "dra", "el", "fen", "gal", "hy", "ix", "jor",
+constexpr const char* kSyllables[] = {"al", "bra", "cor", "dra", "el", "fen", "gal", "hy",  "ix",  "jor",
                                       "ka", "lum", "mor", "nex", "or", "pra", "qua", "ran", "sol", "tur",
-                                      "ul", "vex", "wen", "xan", "yr", "zel", "ae", "bri", "cy", "dun"};
+                                      "ul", "vex", "wen", "xan", "yr", "zel", "ae",  "bri", "cy",  "dun"};
 constexpr const char* kRoman[] = {"", "I", "II", "III", "IV", "V", "VI"};
-constexpr const char* kForms[] = {"Union", "Empire", "League", "Compact", "Dominion", "Republic", "Concord", "Hegemony"};
+constexpr const char* kForms[] = {"Union",    "Empire",   "League",  "Compact",
+                                  "Dominion", "Republic", "Concord", "Hegemony"};
 constexpr const char* kNativeForms[] = {"Natives", "Tribes", "Clans", "Folk", "Hives"};
-constexpr const char* kShipWords[] = {"Vigilant", "Resolute", "Meridian", "Corsair", "Halcyon", "Tempest", "Beacon",
-                                      "Sentinel", "Pathfinder", "Aurora", "Nomad", "Harbinger", "Zephyr", "Orion"};
+constexpr const char* kShipWords[] = {"Vigilant", "Resolute",   "Meridian", "Corsair", "Halcyon",   "Tempest", "Beacon",
+                                      "Sentinel", "Pathfinder", "Aurora",   "Nomad",   "Harbinger", "Zephyr",  "Orion"};
 constexpr const char* kArmyWords[] = {"Guard", "Lancer", "Hussar", "Legion", "Corps", "Ranger", "Fusilier"};
-constexpr const char* kSquadWords[] = {"Home Fleet", "Vanguard", "Reserve", "Picket", "Escort", "Strike",
-                                       "Raiders", "Convoy", "Patrol", "Lancers"};
+constexpr const char* kSquadWords[] = {"Home Fleet", "Vanguard", "Reserve", "Picket", "Escort",
+                                       "Strike",     "Raiders",  "Convoy",  "Patrol", "Lancers"};
 constexpr const char* kRouteWords[] = {"Ore", "Grain", "Water", "Fuel", "Metal", "Spice"};
 constexpr int kBuildCodes[] = {1, 2, 3, 4, 6, 10, 13, 40};
 constexpr int kBuildPoints[] = {2, 5, 10, 20, 40, 10, 7, 300};
@@ -75,8 +76,7 @@ long TurnStartDays(int turn) { return detail::DaysFromCivil(2027, 1, 4) + static
 
 class Generator {
 public:
-    Generator(const NewGameOptions& o, NewGameResult& r)
-        : opt_(o), res_(r), plan_(PlanFor(o.size)), rng_(o.seed) {}
+    Generator(const NewGameOptions& o, NewGameResult& r) : opt_(o), res_(r), plan_(PlanFor(o.size)), rng_(o.seed) {}
 
     void run() {
         createImages();
@@ -184,7 +184,8 @@ private:
             std::vector<int> slots = {1, 2, 3, 4, 5, 6};
             if (n != 1) rng_.shuffle(slots);
             auto& sl = slot_[static_cast<size_t>(n)];
-            for (int k = 1; k <= 6; ++k) sl[static_cast<size_t>(k)] = rng_.chance(35) ? -1 : 0;  // -1: deep in the system
+            for (int k = 1; k <= 6; ++k)
+                sl[static_cast<size_t>(k)] = rng_.chance(35) ? -1 : 0;  // -1: deep in the system
             for (int i = 0; i < count[static_cast<size_t>(n)]; ++i) {
                 ++w;
                 const int k = slots[static_cast<size_t>(i)];
@@ -231,7 +232,8 @@ private:
         for (int n = 1; n <= S; ++n) {
             const int k = freeSlot(n);
             if (k && rng_.chance(30)) jump_[static_cast<size_t>(n)][static_cast<size_t>(k)] = 0;  // unexplored
-            for (auto& j : jump_[static_cast<size_t>(n)]) if (j == -2) j = -1;
+            for (auto& j : jump_[static_cast<size_t>(n)])
+                if (j == -2) j = -1;
         }
         for (int n = 1; n <= S; ++n) {
             g_.setText(F::SystemName, n, sysName_[static_cast<size_t>(n)]);
@@ -245,7 +247,8 @@ private:
     std::vector<int> worldsOf(int n) const {
         std::vector<int> v;
         for (int k = 1; k <= 6; ++k)
-            if (slot_[static_cast<size_t>(n)][static_cast<size_t>(k)] > 0) v.push_back(slot_[static_cast<size_t>(n)][static_cast<size_t>(k)]);
+            if (slot_[static_cast<size_t>(n)][static_cast<size_t>(k)] > 0)
+                v.push_back(slot_[static_cast<size_t>(n)][static_cast<size_t>(k)]);
         std::sort(v.begin(), v.end());
         return v;
     }
@@ -273,7 +276,8 @@ private:
         }
         std::vector<int> others;
         for (int p = 2; p <= plan_.powers; ++p)
-            if (role_[static_cast<size_t>(p)] == Role::Player || role_[static_cast<size_t>(p)] == Role::Unplayed) others.push_back(p);
+            if (role_[static_cast<size_t>(p)] == Role::Player || role_[static_cast<size_t>(p)] == Role::Unplayed)
+                others.push_back(p);
         home_[1] = 1;
         homeworld_[1] = 3;
         std::set<int> taken = {1};
@@ -293,7 +297,10 @@ private:
             int n = 0;
             if (k == 0) {
                 for (int j : jump_[1])
-                    if (j > 1 && !taken.count(j) && !worldsOf(j).empty()) { n = j; break; }
+                    if (j > 1 && !taken.count(j) && !worldsOf(j).empty()) {
+                        n = j;
+                        break;
+                    }
             }
             while (!n && k < nativeSystems.size()) {
                 const int c = nativeSystems[k++];
@@ -307,7 +314,8 @@ private:
             for (size_t i = 0; i < ws.size() && i < 3; ++i) worldOwner_[static_cast<size_t>(ws[i])] = p;
         }
         for (int p = 1; p <= plan_.powers; ++p)
-            if (homeworld_[static_cast<size_t>(p)]) worldOwner_[static_cast<size_t>(homeworld_[static_cast<size_t>(p)])] = p;
+            if (homeworld_[static_cast<size_t>(p)])
+                worldOwner_[static_cast<size_t>(homeworld_[static_cast<size_t>(p)])] = p;
     }
 
     // The nearest unowned world, searching the systems around n.
@@ -327,7 +335,8 @@ private:
     // ---- worlds
     void addCivilians(int w, int p, int count) {
         for (int k = 0; k < 6; ++k)
-            if (g_.getNum(kCivPower[static_cast<size_t>(k)], w) == 0 && g_.getNum(kCivCount[static_cast<size_t>(k)], w) == 0) {
+            if (g_.getNum(kCivPower[static_cast<size_t>(k)], w) == 0 &&
+                g_.getNum(kCivCount[static_cast<size_t>(k)], w) == 0) {
                 g_.setNum(kCivPower[static_cast<size_t>(k)], w, p);
                 g_.setNum(kCivCount[static_cast<size_t>(k)], w, count);
                 return;
@@ -350,7 +359,8 @@ private:
             if (i < plan_.fecundColonies1) fecund1.push_back(w);
         }
         for (int p = 2; p <= plan_.powers; ++p) {
-            if (role_[static_cast<size_t>(p)] != Role::Player && role_[static_cast<size_t>(p)] != Role::Unplayed) continue;
+            if (role_[static_cast<size_t>(p)] != Role::Player && role_[static_cast<size_t>(p)] != Role::Unplayed)
+                continue;
             const int colonies = opt_.size == GameSize::Small ? 2 : rng_.range(0, 3);
             for (int i = 0; i < colonies; ++i) {
                 const int w = freeWorldNear(home_[static_cast<size_t>(p)], true);
@@ -395,8 +405,11 @@ private:
             }
             g_.setNum(F::WorldStockpile, w, owner ? rng_.range(0, 300) : rng_.range(0, 40));
             g_.setNum(F::WorldIndustry, w, isHome ? rng_.range(120, 250) : owner ? rng_.range(0, 60) : 0);
-            if (owner) addCivilians(w, owner, isHome ? (w == 3 ? 5200 : rng_.range(2000, 6000))
-                                                    : role == Role::Native ? rng_.range(200, 2000) : rng_.range(20, 800));
+            if (owner)
+                addCivilians(w, owner,
+                             isHome                 ? (w == 3 ? 5200 : rng_.range(2000, 6000))
+                             : role == Role::Native ? rng_.range(200, 2000)
+                                                    : rng_.range(20, 800));
             if (rng_.chance(8)) g_.setNum(F::WorldRadiation, w, rng_.range(1, 300));
             g_.setNum(F::WorldDefenseUnits, w, isHome ? rng_.range(5, 40) : owner ? rng_.range(0, 10) : 0);
             if (owner && role == Role::Player && rng_.chance(35)) {
@@ -469,7 +482,8 @@ private:
     void makePowers() {
         std::vector<int> nonNative;
         for (int p = 1; p <= plan_.powers; ++p)
-            if (role_[static_cast<size_t>(p)] == Role::Player || role_[static_cast<size_t>(p)] == Role::Unplayed) nonNative.push_back(p);
+            if (role_[static_cast<size_t>(p)] == Role::Player || role_[static_cast<size_t>(p)] == Role::Unplayed)
+                nonNative.push_back(p);
         static constexpr int kReputations[] = {45, 50, 30, 10, -3, 49, 40, 39, 25, 24, 0, -1, 32000, 32001, 120, -250};
         int band = 0;
         int nativeIndex = 0;
@@ -477,7 +491,8 @@ private:
             const Role role = role_[static_cast<size_t>(p)];
             const int h = home_[static_cast<size_t>(p)];
             const std::string sys = h ? sysName_[static_cast<size_t>(h)] : "Lost";
-            std::string name = role == Role::Native ? sys + " " + kNativeForms[rng_.range(0, 4)] : sys + " " + kForms[rng_.range(0, 7)];
+            std::string name = role == Role::Native ? sys + " " + kNativeForms[rng_.range(0, 4)]
+                                                    : sys + " " + kForms[rng_.range(0, 7)];
             if (p == 1) name = "Terran Union";
             g_.setText(F::PowerName, p, name);
             g_.setNum(F::PowerHomeworld, p, homeworld_[static_cast<size_t>(p)]);
@@ -544,7 +559,8 @@ private:
         ally(1, 11);
         for (int i = 0; i < 150; ++i) {
             const int a = rng_.range(2, plan_.powers), b = rng_.range(2, plan_.powers);
-            if (role_[static_cast<size_t>(a)] != Role::Native && role_[static_cast<size_t>(b)] != Role::Native) ally(a, b);
+            if (role_[static_cast<size_t>(a)] != Role::Native && role_[static_cast<size_t>(b)] != Role::Native)
+                ally(a, b);
         }
     }
 
@@ -575,14 +591,16 @@ private:
     void makeShipsAndArmies() {
         std::vector<int> owners;  // non-native powers
         for (int p = 1; p <= plan_.powers; ++p)
-            if (role_[static_cast<size_t>(p)] == Role::Player || role_[static_cast<size_t>(p)] == Role::Unplayed) owners.push_back(p);
+            if (role_[static_cast<size_t>(p)] == Role::Player || role_[static_cast<size_t>(p)] == Role::Unplayed)
+                owners.push_back(p);
 
         const std::vector<int> shipNumbers = numbersInUse(plan_.ships, plan_.shipGaps);
         std::vector<int> shipOwner;
         const int big = plan_.bigFleet ? plan_.bigFleet : static_cast<int>(shipNumbers.size()) / 4;
         res_.bigFleetPower = plan_.bigFleet ? 1 : 0;
         for (int i = 0; i < big; ++i) shipOwner.push_back(1);
-        for (size_t i = 0; shipOwner.size() < shipNumbers.size(); ++i) shipOwner.push_back(owners[1 + i % (owners.size() - 1)]);
+        for (size_t i = 0; shipOwner.size() < shipNumbers.size(); ++i)
+            shipOwner.push_back(owners[1 + i % (owners.size() - 1)]);
         rng_.shuffle(shipOwner);
 
         ships_.assign(kMaxShip + 1, {});
@@ -606,7 +624,9 @@ private:
             ShipPlan& sp = ships_[static_cast<size_t>(s)];
             if (!sp.owner) continue;
             const int idx = ++perOwnerShips[static_cast<size_t>(sp.owner)];
-            g_.setText(F::ShipName, s, rng_.chance(12) ? "unnamed" : std::string(kShipWords[rng_.range(0, 13)]) + " " + std::to_string(idx));
+            g_.setText(
+                F::ShipName, s,
+                rng_.chance(12) ? "unnamed" : std::string(kShipWords[rng_.range(0, 13)]) + " " + std::to_string(idx));
             g_.setNum(F::ShipOwner, s, sp.owner);
             g_.setNum(F::ShipType, s, sp.type);
             g_.setNum(F::ShipForceField, s, std::min(powerTech(sp.owner, 0), rng_.range(0, 2)));
@@ -642,7 +662,8 @@ private:
         // Armies on worlds: mostly on their owners' worlds, some on foreign or free worlds nearby.
         std::vector<std::vector<int>> ownWorlds(kMaxPower + 1);
         for (int w = 1; w <= plan_.worlds; ++w)
-            if (worldOwner_[static_cast<size_t>(w)]) ownWorlds[static_cast<size_t>(worldOwner_[static_cast<size_t>(w)])].push_back(w);
+            if (worldOwner_[static_cast<size_t>(w)])
+                ownWorlds[static_cast<size_t>(worldOwner_[static_cast<size_t>(w)])].push_back(w);
         std::vector<int> armyOwners;
         const size_t onWorlds = armyNumbers.size() - nextArmy;
         for (int p : res_.nativePowers)
@@ -681,7 +702,9 @@ private:
             const int p = armyOwner_[static_cast<size_t>(a)];
             if (!p) continue;
             const int idx = ++perOwner[static_cast<size_t>(p)];
-            g_.setText(F::ArmyName, a, rng_.chance(10) ? "unnamed" : std::string(kArmyWords[rng_.range(0, 6)]) + " " + std::to_string(idx));
+            g_.setText(
+                F::ArmyName, a,
+                rng_.chance(10) ? "unnamed" : std::string(kArmyWords[rng_.range(0, 6)]) + " " + std::to_string(idx));
             g_.setNum(F::ArmyOwner, a, p);
             g_.setNum(F::ArmyWorld, a, armyWorld_[static_cast<size_t>(a)]);
             g_.setNum(F::ArmyForceField, a, std::min(powerTech(p, 0), rng_.range(0, 2)));
@@ -757,7 +780,8 @@ private:
                     g_.setNum(F::ShipSquadron, s, q);
                     inSquadron_.insert(s);
                 }
-                g_.setText(F::SquadronName, p, q, q == 2 ? "" : kSquadWords[(q - 1) % 10]);  // squadron 2 reads "unnamed"
+                g_.setText(F::SquadronName, p, q,
+                           q == 2 ? "" : kSquadWords[(q - 1) % 10]);  // squadron 2 reads "unnamed"
                 g_.setNum(F::SquadronSystem, p, q, n);
                 g_.setNum(F::SquadronPlace, p, q, place);
                 g_.setNum(F::SquadronOrder, p, q, 0);
@@ -861,9 +885,13 @@ fileio::Bytes MakeVisited(const GameImage& g, const detail::Presence& pr, int p,
         }
         int age = 0;
         if (pr.system(n, p)) age = 200;
-        else if (!youngest) { age = 199; youngest = true; }
-        else if (!oldest) { age = 1; oldest = true; }
-        else if (rng.chance(45)) age = rng.range(1, 199);
+        else if (!youngest) {
+            age = 199;
+            youngest = true;
+        } else if (!oldest) {
+            age = 1;
+            oldest = true;
+        } else if (rng.chance(45)) age = rng.range(1, 199);
         if (!age) continue;
         v.setNum(F::VisitAge, p, n, age);
         v.setNum(F::VisitWorlds, p, n, worlds);
@@ -882,14 +910,16 @@ bool IsPerPowerFile(const std::string& name) {
 std::string CheckUserName(const std::string& user) {
     if (user.empty() || user.size() > kMaxUserNameLength) return "a user name has 1 to 12 characters";
     for (char c : user)
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return "a user name holds only lowercase letters and digits";
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return "a user name holds only lowercase letters and digits";
     return "";
 }
 
 std::string CheckPassword(const std::string& password) {
     if (password.empty() || password.size() > kMaxPasswordLength) return "a password has 1 to 5 characters";
     for (char c : password)
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return "a password holds only lowercase letters and digits";
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return "a password holds only lowercase letters and digits";
     return "";
 }
 

@@ -31,7 +31,7 @@ struct NewGameOptions {
     int turn = 1;                // 1-32000
     GameSize size = GameSize::Small;
     std::uint32_t seed = 1;
-    int scenario = 0;            // ScenarioCode: 0 none, 1 or 2 the special scenarios (power 1 has the terms)
+    int scenario = 0;  // ScenarioCode: 0 none, 1 or 2 the special scenarios (power 1 has the terms)
     bool restrictedDiplomacy = false;
     // Named players take the game's player powers in order, power 1 first (small: powers 1-5;
     // full: every power but the natives, p % 6 == 0, and ten powers without a player). None
@@ -41,13 +41,13 @@ struct NewGameOptions {
 
 // What a test or a demo needs to know about a generated game.
 struct NewGameResult {
-    std::string error;                    // non-empty: nothing was written
-    std::filesystem::path folder;         // root/Corvane/G0000N
-    std::vector<PlayerAccount> players;   // every player power, named players first
-    int bigFleetPower = 0;                // full game: the power owning more than 1240 ships
-    std::vector<int> squadronPowers;      // powers with squadrons in use
-    std::vector<int> nativePowers;        // PowerStatus 1-5
-    std::vector<int> unplayedPowers;      // PowerStatus >= 100 without a player
+    std::string error;                   // non-empty: nothing was written
+    std::filesystem::path folder;        // root/Corvane/G0000N
+    std::vector<PlayerAccount> players;  // every player power, named players first
+    int bigFleetPower = 0;               // full game: the power owning more than 1240 ships
+    std::vector<int> squadronPowers;     // powers with squadrons in use
+    std::vector<int> nativePowers;       // PowerStatus 1-5
+    std::vector<int> unplayedPowers;     // PowerStatus >= 100 without a player
     bool ok() const { return error.empty(); }
 };
 
@@ -61,8 +61,8 @@ NewGameResult NewGame(const NewGameOptions& options);
 
 struct NextTurnResult {
     std::string error;
-    int turn = 0;                      // the new turn
-    std::vector<std::string> notes;    // what the host did: renames taken, messages delivered
+    int turn = 0;                    // the new turn
+    std::vector<std::string> notes;  // what the host did: renames taken, messages delivered
     bool ok() const { return error.empty(); }
 };
 

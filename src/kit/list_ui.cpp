@@ -101,8 +101,7 @@ ListPanel::ListPanel(QWidget* parent, const char* listName, bool findBox) : QWid
         row->addWidget(FieldLabel(this, "lblFind", QStringLiteral("&Find:"), find_));
         row->addWidget(find_, 1);
         layout->addLayout(row);
-        connect(find_, &QLineEdit::textChanged, this,
-                [this](const QString& t) { model_->setFilter(ToGameText(t)); });
+        connect(find_, &QLineEdit::textChanged, this, [this](const QString& t) { model_->setFilter(ToGameText(t)); });
         setFocusProxy(find_);
         QWidget::setTabOrder(find_, table_);
     } else {

@@ -31,7 +31,21 @@ const QSize kStarTileSize(256, 256);
 // ---------------------------------------------------------------------------------------------
 // What a name stands for.
 
-enum class Kind { Unknown, Flag, Ship, Army, World, Act, ForceField, Industry, Jump, Logo, StarTile, ArrowUp, ArrowDown };
+enum class Kind {
+    Unknown,
+    Flag,
+    Ship,
+    Army,
+    World,
+    Act,
+    ForceField,
+    Industry,
+    Jump,
+    Logo,
+    StarTile,
+    ArrowUp,
+    ArrowDown
+};
 
 struct Parsed {
     Kind kind = Kind::Unknown;
@@ -52,10 +66,10 @@ int SetNumber(const QString& s, int from) {
 
 Parsed Parse(const QString& name) {
     static const QHash<QString, Kind> singles = {
-        {QStringLiteral("ACT"), Kind::Act},           {QStringLiteral("FF"), Kind::ForceField},
-        {QStringLiteral("IND"), Kind::Industry},      {QStringLiteral("JUMP"), Kind::Jump},
-        {QStringLiteral("LOGO"), Kind::Logo},         {QStringLiteral("STARBG"), Kind::StarTile},
-        {QStringLiteral("0ARROWUP"), Kind::ArrowUp},  {QStringLiteral("0ARROWDOWN"), Kind::ArrowDown},
+        {QStringLiteral("ACT"), Kind::Act},          {QStringLiteral("FF"), Kind::ForceField},
+        {QStringLiteral("IND"), Kind::Industry},     {QStringLiteral("JUMP"), Kind::Jump},
+        {QStringLiteral("LOGO"), Kind::Logo},        {QStringLiteral("STARBG"), Kind::StarTile},
+        {QStringLiteral("0ARROWUP"), Kind::ArrowUp}, {QStringLiteral("0ARROWDOWN"), Kind::ArrowDown},
     };
     Parsed p;
     if (auto it = singles.find(name); it != singles.end()) {
@@ -178,7 +192,8 @@ QPainterPath Star(int points, qreal outer, qreal inner, qreal turn = -kPi / 2) {
 
 QPainterPath RegularPolygon(int sides, qreal r, qreal turn = -kPi / 2) {
     QPolygonF poly;
-    for (int i = 0; i < sides; ++i) poly << QPointF(r * std::cos(turn + 2 * kPi * i / sides), r * std::sin(turn + 2 * kPi * i / sides));
+    for (int i = 0; i < sides; ++i)
+        poly << QPointF(r * std::cos(turn + 2 * kPi * i / sides), r * std::sin(turn + 2 * kPi * i / sides));
     QPainterPath path;
     path.addPolygon(poly);
     path.closeSubpath();
@@ -240,7 +255,9 @@ QPainterPath EmblemPath(int emblem) {
         }
         case 5: return Circle({0, 0}, 0.9).subtracted(Circle({0.38, -0.18}, 0.72));
         case 6: return Circle({0, 0}, 0.9).subtracted(Circle({0, 0}, 0.5));
-        case 7: return Polygon({{-0.95, 0.55}, {0, -0.5}, {0.95, 0.55}, {0.95, 0.05}, {0, -1.0}, {-0.95, 0.05}}).translated(0, 0.22);
+        case 7:
+            return Polygon({{-0.95, 0.55}, {0, -0.5}, {0.95, 0.55}, {0.95, 0.05}, {0, -1.0}, {-0.95, 0.05}})
+                .translated(0, 0.22);
         case 8: {
             QPainterPath p;
             p.addRect(QRectF(-0.7, -0.7, 1.4, 1.4));
@@ -256,11 +273,20 @@ QPainterPath EmblemPath(int emblem) {
             }
             return p;
         }
-        case 11: return Polygon({{0.25, -1}, {-0.6, 0.12}, {-0.05, 0.12}, {-0.3, 1}, {0.62, -0.2}, {0.06, -0.2}, {0.45, -1}});
-        case 12: return Polygon({{0, -1}, {0.85, -0.1}, {0.32, -0.1}, {0.32, 0.95}, {-0.32, 0.95}, {-0.32, -0.1}, {-0.85, -0.1}});
-        case 13: return Polygon({{0, -1}, {0.87, 0.5}, {-0.87, 0.5}}).united(Polygon({{0, 1}, {0.87, -0.5}, {-0.87, -0.5}}));
-        case 14: return Line({-0.7, -0.7}, {0.7, 0.7}, 0.5, Qt::SquareCap).united(Line({-0.7, 0.7}, {0.7, -0.7}, 0.5, Qt::SquareCap));
-        case 15: return Polygon({{-0.9, 0.65}, {-0.95, -0.6}, {-0.45, -0.05}, {0, -0.85}, {0.45, -0.05}, {0.95, -0.6}, {0.9, 0.65}});
+        case 11:
+            return Polygon(
+                {{0.25, -1}, {-0.6, 0.12}, {-0.05, 0.12}, {-0.3, 1}, {0.62, -0.2}, {0.06, -0.2}, {0.45, -1}});
+        case 12:
+            return Polygon(
+                {{0, -1}, {0.85, -0.1}, {0.32, -0.1}, {0.32, 0.95}, {-0.32, 0.95}, {-0.32, -0.1}, {-0.85, -0.1}});
+        case 13:
+            return Polygon({{0, -1}, {0.87, 0.5}, {-0.87, 0.5}}).united(Polygon({{0, 1}, {0.87, -0.5}, {-0.87, -0.5}}));
+        case 14:
+            return Line({-0.7, -0.7}, {0.7, 0.7}, 0.5, Qt::SquareCap)
+                .united(Line({-0.7, 0.7}, {0.7, -0.7}, 0.5, Qt::SquareCap));
+        case 15:
+            return Polygon(
+                {{-0.9, 0.65}, {-0.95, -0.6}, {-0.45, -0.05}, {0, -0.85}, {0.45, -0.05}, {0.95, -0.6}, {0.9, 0.65}});
         case 16: {
             QPainterPath p;
             p.addRect(QRectF(-0.13, -0.35, 0.26, 1.35));
@@ -311,7 +337,8 @@ QPainterPath EmblemPath(int emblem) {
             return p.simplified();
         }
         case 23: {
-            const QPainterPath c = Polygon({{-0.95, 0.3}, {0, -0.45}, {0.95, 0.3}, {0.95, -0.1}, {0, -0.85}, {-0.95, -0.1}});
+            const QPainterPath c =
+                Polygon({{-0.95, 0.3}, {0, -0.45}, {0.95, 0.3}, {0.95, -0.1}, {0, -0.85}, {-0.95, -0.1}});
             return c.united(c.translated(0, 0.62));
         }
         case 24: return RegularPolygon(5, 0.95);
@@ -331,7 +358,8 @@ QPainterPath EmblemPath(int emblem) {
 
 void DrawEmblem(QPainter& p, int emblem, QPointF centre, qreal radius, const QColor& fill, const QColor& edge,
                 qreal edgeWidth = 1.0) {
-    const QPainterPath path = QTransform().translate(centre.x(), centre.y()).scale(radius, radius).map(EmblemPath(emblem));
+    const QPainterPath path =
+        QTransform().translate(centre.x(), centre.y()).scale(radius, radius).map(EmblemPath(emblem));
     p.save();
     if (edgeWidth > 0) {
         p.setPen(QPen(edge, edgeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -558,8 +586,17 @@ QImage Ship(int type, int set) {
         case 4: {  // Star Cruiser: a swept arrowhead
             EngineGlow(p, {6, 20.5}, 4.5);
             EngineGlow(p, {6, 27.5}, 4.5);
-            const QPainterPath hull = Polygon({{46, 24}, {30, 19}, {15, 6}, {9, 7.5}, {14, 19}, {7, 19.5}, {7, 28.5},
-                                               {14, 29}, {9, 40.5}, {15, 42}, {30, 29}});
+            const QPainterPath hull = Polygon({{46, 24},
+                                               {30, 19},
+                                               {15, 6},
+                                               {9, 7.5},
+                                               {14, 19},
+                                               {7, 19.5},
+                                               {7, 28.5},
+                                               {14, 29},
+                                               {9, 40.5},
+                                               {15, 42},
+                                               {30, 29}});
             Hull(p, hull, s.primary);
             p.setPen(Qt::NoPen);
             p.setBrush(trim);
@@ -659,9 +696,9 @@ QPainterPath BadgeOutline(int kind) {
             p.closeSubpath();
             return p;
         }
-        case 1: return Circle({24, 24}, 20.5);  // militia: a roundel
+        case 1: return Circle({24, 24}, 20.5);                                   // militia: a roundel
         case 2: return Polygon({{3, 7}, {45, 7}, {37, 24}, {45, 41}, {3, 41}});  // cavalry: a swallowtail pennant
-        case 3: {  // armour: a track-shaped plate
+        case 3: {                                                                // armour: a track-shaped plate
             QPainterPath p;
             p.addRoundedRect(QRectF(2.5, 6.5, 43, 35), 13, 13);
             return p;
@@ -679,7 +716,8 @@ QPainterPath KindSign(int kind) {
     switch (kind) {
         case 0: {  // crossed rifles
             QPainterPath p = Line({14, 9}, {31, 27}, 3.0).united(Line({34, 9}, {17, 27}, 3.0));
-            p = p.united(Line({30, 26}, {33.5, 29.5}, 5.0, Qt::SquareCap)).united(Line({18, 26}, {14.5, 29.5}, 5.0, Qt::SquareCap));
+            p = p.united(Line({30, 26}, {33.5, 29.5}, 5.0, Qt::SquareCap))
+                    .united(Line({18, 26}, {14.5, 29.5}, 5.0, Qt::SquareCap));
             return p;
         }
         case 1: {  // a pike with a pennon
@@ -711,7 +749,8 @@ QPainterPath KindSign(int kind) {
             arc.quadTo(15, 34.5, 24, 34.5);
             arc.quadTo(33, 34.5, 34.5, 25);
             p = p.united(Stroked(arc, 2.6, Qt::FlatCap));
-            p = p.united(Polygon({{11.5, 27.5}, {13.5, 22}, {17, 26.5}})).united(Polygon({{36.5, 27.5}, {34.5, 22}, {31, 26.5}}));
+            p = p.united(Polygon({{11.5, 27.5}, {13.5, 22}, {17, 26.5}}))
+                    .united(Polygon({{36.5, 27.5}, {34.5, 22}, {31, 26.5}}));
             return p;
         }
     }
@@ -742,7 +781,10 @@ QImage Army(int kind, int set) {
     p.setBrush(s.secondary);
     p.drawPath(sign);
 
-    const QPointF emblemAt = kind == 0 ? QPointF(24, 36) : kind == 2 ? QPointF(34, 33) : kind == 3 ? QPointF(24, 36) : QPointF(24, 36.5);
+    const QPointF emblemAt = kind == 0   ? QPointF(24, 36)
+                             : kind == 2 ? QPointF(34, 33)
+                             : kind == 3 ? QPointF(24, 36)
+                                         : QPointF(24, 36.5);
     const qreal emblemR = kind == 3 ? 4.2 : 5.0;
     DrawEmblem(p, s.emblem, emblemAt, emblemR, s.secondary, Outline(s.primary), 1.2);
     return img;
@@ -1075,7 +1117,8 @@ QImage Logo() {
     for (int k = 0; k < 26; ++k) {
         const qreal t = k / 25.0;
         const QPointF at(40 + t * 420 + rng.range(-30, 30), 150 - std::sin(t * kPi) * 70 + rng.range(-35, 35));
-        Nebula(p, at, rng.range(40, 90), k % 3 == 0 ? QColor(60, 160, 210) : QColor(130, 60, 200), int(rng.range(22, 44)));
+        Nebula(p, at, rng.range(40, 90), k % 3 == 0 ? QColor(60, 160, 210) : QColor(130, 60, 200),
+               int(rng.range(22, 44)));
     }
     Nebula(p, {372, 64}, 130, QColor(210, 70, 150), 40);
     Nebula(p, {96, 60}, 90, QColor(70, 110, 220), 34);
@@ -1199,7 +1242,8 @@ QStringList Pictures::allNames() {
     for (int type = 0; type <= 2; ++type)
         for (int size = 0; size <= 4; ++size) names << QStringLiteral("W%1%2").arg(type).arg(size);
     names << QStringLiteral("ACT") << QStringLiteral("FF") << QStringLiteral("IND") << QStringLiteral("JUMP")
-          << QStringLiteral("LOGO") << QStringLiteral("STARBG") << QStringLiteral("0ARROWUP") << QStringLiteral("0ARROWDOWN");
+          << QStringLiteral("LOGO") << QStringLiteral("STARBG") << QStringLiteral("0ARROWUP")
+          << QStringLiteral("0ARROWDOWN");
     return names;
 }
 
@@ -1221,7 +1265,8 @@ QImage Pictures::neutral(QSize size) {
     const qreal w = std::max(1.5, h * 0.13);
     QPainterPath q;
     q.moveTo(c.x() - h * 0.24, c.y() - h * 0.22);
-    q.cubicTo(c.x() - h * 0.24, c.y() - h * 0.56, c.x() + h * 0.26, c.y() - h * 0.56, c.x() + h * 0.26, c.y() - h * 0.22);
+    q.cubicTo(c.x() - h * 0.24, c.y() - h * 0.56, c.x() + h * 0.26, c.y() - h * 0.56, c.x() + h * 0.26,
+              c.y() - h * 0.22);
     q.cubicTo(c.x() + h * 0.26, c.y() - h * 0.02, c.x(), c.y() - h * 0.02, c.x(), c.y() + h * 0.2);
     p.setPen(QPen(QColor(250, 250, 250), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);

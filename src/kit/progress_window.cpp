@@ -59,7 +59,8 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     track->setObjectName(QStringLiteral("fraTrack"));
     track->setFrameShape(QFrame::StyledPanel);
     track->setFrameShadow(QFrame::Sunken);
-    track->setStyleSheet(QStringLiteral("#fraTrack { background: #f4f6fa; border: 1px solid #8a94a6; border-radius: 2px; }"));
+    track->setStyleSheet(
+        QStringLiteral("#fraTrack { background: #f4f6fa; border: 1px solid #8a94a6; border-radius: 2px; }"));
     auto* row = new QHBoxLayout(track);
     row->setContentsMargins(3, 3, 3, 3);
     row->setSpacing(kCellGap);
@@ -67,9 +68,10 @@ ProgressWindow::ProgressWindow(QWidget* parent)
         auto* cell = new QFrame(track);
         cell->setObjectName(QStringLiteral("txtInd%1").arg(i));
         cell->setFixedSize(kCellWidth, kCellHeight);
-        cell->setStyleSheet(QStringLiteral(
-            "QFrame { border: 1px solid #0b3a8c; border-radius: 1px;"
-            " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6ea8ff, stop:0.5 #1f5fd6, stop:1 #17479f); }"));
+        cell->setStyleSheet(
+            QStringLiteral("QFrame { border: 1px solid #0b3a8c; border-radius: 1px;"
+                           " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6ea8ff, stop:0.5 #1f5fd6, "
+                           "stop:1 #17479f); }"));
         KeepPlaceWhenHidden(cell);
         row->addWidget(cell);
         cells_[i] = cell;

@@ -18,8 +18,8 @@ public:
     void inform(const std::string& title, const std::string& text) override;
     bool okCancel(const std::string& title, const std::string& text) override;
     bool yesNo(const std::string& title, const std::string& text) override;
-    std::optional<std::string> askText(const std::string& title, const std::string& prompt,
-                                       const std::string& current, int maxBytes) override;
+    std::optional<std::string> askText(const std::string& title, const std::string& prompt, const std::string& current,
+                                       int maxBytes) override;
 
 private:
     int run(QMessageBox& box);

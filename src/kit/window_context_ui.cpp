@@ -9,11 +9,21 @@ bool ViewSwitcher::go(View v, int unit, QWidget* from) {
     auto it = views_.find(v);
     if (it == views_.end()) return false;
     switch (v) {
-        case View::System: if (unit) s_.CurrentSystem = unit; break;
-        case View::World: if (unit) s_.CurrentWorld = unit; break;
-        case View::Ship: if (unit) s_.CurrentShip = unit; break;
-        case View::Army: if (unit) s_.CurrentArmy = unit; break;
-        case View::Squadron: if (unit) s_.CurrentSquadron = unit; break;
+        case View::System:
+            if (unit) s_.CurrentSystem = unit;
+            break;
+        case View::World:
+            if (unit) s_.CurrentWorld = unit;
+            break;
+        case View::Ship:
+            if (unit) s_.CurrentShip = unit;
+            break;
+        case View::Army:
+            if (unit) s_.CurrentArmy = unit;
+            break;
+        case View::Squadron:
+            if (unit) s_.CurrentSquadron = unit;
+            break;
         default: break;
     }
     if (from) from->hide();
@@ -49,10 +59,8 @@ bool BusyInputFilter::eventFilter(QObject* watched, QEvent* e) {
         case QEvent::Shortcut:
         case QEvent::ShortcutOverride:
         case QEvent::Wheel:
-        case QEvent::Close:
-            break;
-        default:
-            return false;
+        case QEvent::Close: break;
+        default: return false;
     }
     // The transfer's own windows stay usable (they take no input, but may be moved and read).
     auto* w = qobject_cast<QWidget*>(watched);

@@ -98,8 +98,7 @@ MessageSendContent BuildMessageSendPage(const Session& s) {
         c.preview1 = c.preview2 = " ";
         return c;
     }
-    c.recipientHeading =
-        "Message to the " + t.PowerName[c.recipient] + " power" + ReputationText(s.store, c.recipient);
+    c.recipientHeading = "Message to the " + t.PowerName[c.recipient] + " power" + ReputationText(s.store, c.recipient);
     const Message m = MessageFileView(s, "XMS").message(c.recipient);
     c.preview1 = m.line1;
     c.preview2 = m.line2;

@@ -32,7 +32,7 @@ MessageListContent BuildReceivedMessages(const Session& s);
 MessageListContent BuildMessagesToSend(const Session& s);
 
 struct MessageSendContent {
-    int recipient = 0;        // MessageRecipient when it is still one of the listed powers, else 0
+    int recipient = 0;  // MessageRecipient when it is still one of the listed powers, else 0
     std::string recipientHeading;
     std::string line1, line2;        // the stored lines without trailing blanks, for editing
     std::string preview1, preview2;  // as stored (80 characters), or a single blank without a recipient

@@ -3,14 +3,14 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
-#include <QHeaderView>
-#include <QStyle>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -45,7 +45,8 @@ constexpr ControlSpec kLblLine2{"lblLine2", nullptr, "The second line as it will
 constexpr ControlSpec kLblDipType{"lblDipType", "This is a Restricted Diplomacy game", nullptr};
 constexpr ControlSpec kCmdView{"cmdView", "Preview Message", nullptr};
 constexpr ControlSpec kCmdClear{"cmdClear", "Clear this message text and start over", nullptr};
-constexpr ControlSpec kCmdSendThis{"cmdSend", "Send this message", "Store this message; it goes out with your next submission of orders"};
+constexpr ControlSpec kCmdSendThis{"cmdSend", "Send this message",
+                                   "Store this message; it goes out with your next submission of orders"};
 constexpr ControlSpec kCmdCancel{"cmdExit", "Cancel", "Close without storing this message"};
 // frmEvents
 constexpr ControlSpec kCmdExitEvents{"cmdExit", "Exit", nullptr};
@@ -62,7 +63,10 @@ QPlainTextEdit* ReadOnlyText(QWidget* parent, const char* name) {
 }
 
 // Wide enough for one message line of 80 characters in the fixed font, and its margins.
-int LineWidth(const QWidget* w) { return QFontMetrics(Fixed()).horizontalAdvance(QString(82, QLatin1Char('M'))) + w->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16; }
+int LineWidth(const QWidget* w) {
+    return QFontMetrics(Fixed()).horizontalAdvance(QString(82, QLatin1Char('M'))) +
+           w->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+}
 
 }  // namespace
 

@@ -58,8 +58,8 @@ std::vector<TargetEntry> Civilians(const Session& s, int world) {
 
 const std::vector<std::pair<int, const char*>>& ArmyOrderOptions() {
     static const std::vector<std::pair<int, const char*>> options = {
-        {0, "Return fire"},     {1, "Hold fire"},        {2, "Fire at ship"},
-        {3, "Attack army"},     {4, "Attack industry"},  {7, "Attack trad post"},
+        {0, "Return fire"},      {1, "Hold fire"},       {2, "Fire at ship"},
+        {3, "Attack army"},      {4, "Attack industry"}, {7, "Attack trad post"},
         {5, "Attack civilians"}, {6, "Board ship"},      {8, "Demobilize"},
     };
     return options;
@@ -119,7 +119,8 @@ ArmyOrdersContent BuildArmyOrdersPage(const Session& s) {
     c.list = ArmyListFor(order);
     c.targets = ArmyTargetList(s, army, c.list);
     const int selected = order == 4 && t.ArmyOrderTarget[army] > 0 ? 7 : order;
-    for (const auto& [index, caption] : ArmyOrderOptions()) c.options.push_back({index, caption, true, index == selected});
+    for (const auto& [index, caption] : ArmyOrderOptions())
+        c.options.push_back({index, caption, true, index == selected});
     return c;
 }
 
@@ -165,8 +166,9 @@ Outcome DoArmyTarget(Session& s, Dialogs& dialogs, int v) {
         yes = ask(t.ArmyOwner[v], "WARNING: Friendly Army!", n + " is friendly!  Are you sure you wish to fire?",
                   "WARNING: Allied Army!", n + " belongs to your allies!  Are you sure you wish to fire?");
     } else if (order == 5) {
-        yes = ask(v, "WARNING: Friendly Civilians!", "These are your own civilians!  Are you sure you wish to fire?",
-                  "WARNING: Allied Civilians!", "These civilians belong to your allies!  Are you sure you wish to fire?");
+        yes =
+            ask(v, "WARNING: Friendly Civilians!", "These are your own civilians!  Are you sure you wish to fire?",
+                "WARNING: Allied Civilians!", "These civilians belong to your allies!  Are you sure you wish to fire?");
     }
     Writes w;
     w(s.store.SetArmyOrderTarget(army, yes ? v : 0));
@@ -182,11 +184,16 @@ Outcome DoArmyFinished(Session& s) {
     const bool target = t.ArmyOrderTarget[army] != 0;
     Writes w;
     switch (order) {
-        case 0: case 1: case 6: case 8: w(s.store.SetArmyOrderTarget(army, 0)); return w.outcome();
-        case 2: case 3:
+        case 0:
+        case 1:
+        case 6:
+        case 8: w(s.store.SetArmyOrderTarget(army, 0)); return w.outcome();
+        case 2:
+        case 3:
             return target ? Outcome::done()
-                          : Outcome::refused(kUnfinishedTitle,
-                                             "A target for this unit's fire must be designated or other orders must be issued");
+                          : Outcome::refused(
+                                kUnfinishedTitle,
+                                "A target for this unit's fire must be designated or other orders must be issued");
         case 5:
             return target ? Outcome::done()
                           : Outcome::refused("Orders Unfinished or Incorrect",
@@ -205,10 +212,11 @@ GroupOrderState StartGroupOrders(const Session& s) {
 GroupOrdersContent BuildGroupOrdersPage(const Session& s, const GroupOrderState& g) {
     GroupOrdersContent c;
     const GameTables& t = s.store.tables();
-    c.explanation = "Selection of an order from the list below will order all freindly corps on world '" + t.WorldName[g.world] +
-                    "' to comply with that order.  Orders may be subsequently changed for an individual corps by selecting "
-                    "that unit seperately. Note than militia corps and disorderd infantry will always have the order "
-                    "'return fire' regardless of orders for other corps.";
+    c.explanation =
+        "Selection of an order from the list below will order all freindly corps on world '" + t.WorldName[g.world] +
+        "' to comply with that order.  Orders may be subsequently changed for an individual corps by selecting "
+        "that unit seperately. Note than militia corps and disorderd infantry will always have the order "
+        "'return fire' regardless of orders for other corps.";
     c.civilians = Civilians(s, g.world);
     c.selected = g.order;
     switch (g.order) {
@@ -222,7 +230,10 @@ GroupOrdersContent BuildGroupOrdersPage(const Session& s, const GroupOrderState&
             c.orders = g.civilians == 0 ? "All Corps Attack --(Select Target)-- Civilians"
                                         : "All Corps Attack " + PowerNameText(s.store, g.civilians) + " Civilians";
             break;
-        default: c.orders = "Select orders"; c.selected = -1; break;
+        default:
+            c.orders = "Select orders";
+            c.selected = -1;
+            break;
     }
     return c;
 }
@@ -267,9 +278,10 @@ Outcome DoGroupOrder(Session& s, GroupOrderState& g, int k) {
         }
         if (enemies.empty()) {
             g.order = -1;
-            return Outcome::refused("No Targets Available",
-                                    k == 2 ? "There are no enemy ships at this location to be targeted.  Please select another order."
-                                           : "There are no enemy armies at this world to be targeted.  Please select another order.");
+            return Outcome::refused(
+                "No Targets Available",
+                k == 2 ? "There are no enemy ships at this location to be targeted.  Please select another order."
+                       : "There are no enemy armies at this world to be targeted.  Please select another order.");
         }
         // The targets are dealt out in turn, round again when the corps outnumber them.
         return WriteGroup(s, g.world, k, [&](int i) { return enemies[static_cast<size_t>(i) % enemies.size()]; });

@@ -31,8 +31,8 @@ constexpr ControlSpec kFraOrds{"fraOrds", "Orders"};
 constexpr ControlSpec kCmdArmy{"cmdArmy", "Return to Active Army", "Click here to return to the army view"};
 constexpr ControlSpec kCmdWorld{"cmdWorld", "View World", "Click here to view this world"};
 constexpr std::pair<int, const char*> kGroupOptions[] = {
-    {0, "Return fire"},     {1, "Hold fire"},        {2, "Fire at ships"},
-    {3, "Fire at armies"},  {4, "Fire at industry"}, {5, "Fire at civilians"},
+    {0, "Return fire"},    {1, "Hold fire"},        {2, "Fire at ships"},
+    {3, "Fire at armies"}, {4, "Fire at industry"}, {5, "Fire at civilians"},
 };
 
 ListContent Entries(const std::vector<TargetEntry>& entries, const char* header) {

@@ -12,7 +12,6 @@ namespace {
 constexpr char kIndustryText[] = "Only worlds with industrial capacity may order builds";
 constexpr char kArmyText[] = "Only worlds with two or more own power population points may build army corps";
 
-
 bool IsArmyType(int option) { return option == 2 || (option >= 11 && option <= 15); }
 
 bool IsOption(int option) {
@@ -40,80 +39,84 @@ Outcome BuildRule(const BuildWorldState& w, int option) {
     const Check needIndustry{industry, kIndustryText};
     const Check needArmyPopulation{w.population >= 2, kArmyText};
     switch (option) {
-    case 0:
-        return Outcome::done();
-    case 1:
-        return FirstFailing({needIndustry,
-                             {w.forceField >= 2, "Only worlds with a force field tech level of 2 or more may construct "
-                                                 "planetary defense units"}});
-    case 2:
-    case 11:
-    case kBuildArmyCorps:
-        return FirstFailing({needIndustry, needArmyPopulation});
-    case 3:
-    case 5:
-        return FirstFailing(
-            {needIndustry,
-             {w.interplanetary >= 2, "Only worlds with an interplanetary tech level of 2 or more may construct ships"}});
-    case 4:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-        return FirstFailing(
-            {needIndustry,
-             {w.interplanetary >= 2,
-              "Only worlds with an interplanetary travel tech level of 2 or more may construct ships"},
-             {w.interstellar >= 2,
-              "Only worlds with an interstellar travel tech level of 2 or more may construct interstellar ships"}});
-    case 10:
-        return FirstFailing({needIndustry});
-    case 12:
-        return FirstFailing(
-            {{w.industry + w.factoryShips >= 6,
-              "Only worlds with industrial capacity of at least 6 may build two militia corps at once"},
-             {w.population >= 3,
-              "Only worlds with three or more own power population points may build two militia corps at once"}});
-    case 13:
-        return FirstFailing(
-            {needIndustry, needArmyPopulation, {w.worldType == 2, "Only fecund worlds may construct cavalry corps"},
-             {w.surfaceWarfare >= 1, "Only worlds with a surface tech level of 1 or more may construct cavalry corps"}});
-    case 14:
-        return FirstFailing(
-            {needIndustry, needArmyPopulation,
-             {w.surfaceWarfare >= 2, "Only worlds with a surface tech level of 2 or more may construct armored corps"}});
-    case 15:
-        return FirstFailing(
-            {needIndustry, needArmyPopulation,
-             {w.surfaceWarfare >= 2, "Only worlds with a surface tech level of 2 or more may construct marines"},
-             {w.interplanetary >= 2, "Only worlds with an interplanetary tech level of 2 or more may construct marines"}});
-    case 20:
-        return FirstFailing({{w.industry >= 2 || w.factoryShips != 0,
-                              "Only worlds with an industrial capacity of at least 2 may order refits"}});
-    case 21:
-        return FirstFailing(
-            {{w.industry >= 5, "Only worlds with an industrial capacity of 5 or more may outfit trading missions"},
-             {w.xenoTech >= 2, "Only worlds with a xeno tech studies level of 2 or more may outfit trading missions"}});
-    case 22:
-        return FirstFailing(
-            {{w.industry >= 5, "Only worlds with an industrial capacity of 5 or more may load luxury goods"}});
-    case 30:
-        return FirstFailing({{w.industry == 0, "Only worlds with no industry may import industry from the treasury"}});
-    case kBuildTerraform:
-        return FirstFailing(
-            {needIndustry,
-             {w.terraforming >= 2, "Only worlds with a terraforming tech level of 2 or more may be terraformed"},
-             {w.worldType != 0 || w.terraforming >= 4,
-              "A hostile world must have a terraforming tech level of 4 to begin terraforming"},
-             {w.worldType != 2, "Terraforming this world will produce no possible benefit to anyone",
-              "Unneccesary Order"}});
-    case 50:
-        return FirstFailing(
-            {{w.industry >= 2, "Only worlds with an industrial capacity of two or more may dismantle industry"}});
-    case kBuildIndependence:
-        return FirstFailing({{!w.homeworld, "You may not grant independance to your homeworld."}});
-    default:
-        return Outcome::refused(kIllegalOrderTitle, "");
+        case 0: return Outcome::done();
+        case 1:
+            return FirstFailing({needIndustry,
+                                 {w.forceField >= 2,
+                                  "Only worlds with a force field tech level of 2 or more may construct "
+                                  "planetary defense units"}});
+        case 2:
+        case 11:
+        case kBuildArmyCorps: return FirstFailing({needIndustry, needArmyPopulation});
+        case 3:
+        case 5:
+            return FirstFailing({needIndustry,
+                                 {w.interplanetary >= 2,
+                                  "Only worlds with an interplanetary tech level of 2 or more may construct ships"}});
+        case 4:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+            return FirstFailing(
+                {needIndustry,
+                 {w.interplanetary >= 2,
+                  "Only worlds with an interplanetary travel tech level of 2 or more may construct ships"},
+                 {w.interstellar >= 2,
+                  "Only worlds with an interstellar travel tech level of 2 or more may construct interstellar ships"}});
+        case 10: return FirstFailing({needIndustry});
+        case 12:
+            return FirstFailing(
+                {{w.industry + w.factoryShips >= 6,
+                  "Only worlds with industrial capacity of at least 6 may build two militia corps at once"},
+                 {w.population >= 3,
+                  "Only worlds with three or more own power population points may build two militia corps at once"}});
+        case 13:
+            return FirstFailing({needIndustry,
+                                 needArmyPopulation,
+                                 {w.worldType == 2, "Only fecund worlds may construct cavalry corps"},
+                                 {w.surfaceWarfare >= 1,
+                                  "Only worlds with a surface tech level of 1 or more may construct cavalry corps"}});
+        case 14:
+            return FirstFailing({needIndustry,
+                                 needArmyPopulation,
+                                 {w.surfaceWarfare >= 2,
+                                  "Only worlds with a surface tech level of 2 or more may construct armored corps"}});
+        case 15:
+            return FirstFailing(
+                {needIndustry,
+                 needArmyPopulation,
+                 {w.surfaceWarfare >= 2, "Only worlds with a surface tech level of 2 or more may construct marines"},
+                 {w.interplanetary >= 2,
+                  "Only worlds with an interplanetary tech level of 2 or more may construct marines"}});
+        case 20:
+            return FirstFailing({{w.industry >= 2 || w.factoryShips != 0,
+                                  "Only worlds with an industrial capacity of at least 2 may order refits"}});
+        case 21:
+            return FirstFailing(
+                {{w.industry >= 5, "Only worlds with an industrial capacity of 5 or more may outfit trading missions"},
+                 {w.xenoTech >= 2,
+                  "Only worlds with a xeno tech studies level of 2 or more may outfit trading missions"}});
+        case 22:
+            return FirstFailing(
+                {{w.industry >= 5, "Only worlds with an industrial capacity of 5 or more may load luxury goods"}});
+        case 30:
+            return FirstFailing(
+                {{w.industry == 0, "Only worlds with no industry may import industry from the treasury"}});
+        case kBuildTerraform:
+            return FirstFailing(
+                {needIndustry,
+                 {w.terraforming >= 2, "Only worlds with a terraforming tech level of 2 or more may be terraformed"},
+                 {w.worldType != 0 || w.terraforming >= 4,
+                  "A hostile world must have a terraforming tech level of 4 to begin terraforming"},
+                 {w.worldType != 2, "Terraforming this world will produce no possible benefit to anyone",
+                  "Unneccesary Order"}});
+        case 50:
+            return FirstFailing(
+                {{w.industry >= 2, "Only worlds with an industrial capacity of two or more may dismantle industry"}});
+        case kBuildIndependence:
+            return FirstFailing({{!w.homeworld, "You may not grant independance to your homeworld."}});
+        default: return Outcome::refused(kIllegalOrderTitle, "");
     }
 }
 
@@ -133,30 +136,30 @@ std::optional<int> BuildPointsRequired(int code, int worldType, int terraforming
 
 std::optional<std::string> CurrentBuildText(int code) {
     switch (code) {
-    case 0: return "All Build Points to Treasury";
-    case 1: return "Building  Planetary Defense Unit";
-    case 2: return "Building Infantry Corps";
-    case 3: return "Building Interplanetary Transport";
-    case 4: return "Building Interstellar Transport";
-    case 5: return "Building Monitor";
-    case 6: return "Building Star Cruiser";
-    case 7: return "Building Dreadnaught";
-    case 8: return "Building Star Liner";
-    case 9: return "Building Factory Ship";
-    case 10: return "Building Industrial Capacity";
-    case 11: return "Building Militia Corps";
-    case 12: return "Building Two Militia Corps";
-    case 13: return "Building Cavalry Corps";
-    case 14: return "Building Armored Corps";
-    case 15: return "Building Marine Corps";
-    case 20: return "Refitting Ship";
-    case 21: return "Outfitting Trade Mission";
-    case 22: return "Loading Luxury Goods";
-    case 30: return "Importing Industry";
-    case 40: return "Terraforming";
-    case 50: return "Dismantling Industry";
-    case 60: return "Preparing for Independance";
-    default: return std::nullopt;
+        case 0: return "All Build Points to Treasury";
+        case 1: return "Building  Planetary Defense Unit";
+        case 2: return "Building Infantry Corps";
+        case 3: return "Building Interplanetary Transport";
+        case 4: return "Building Interstellar Transport";
+        case 5: return "Building Monitor";
+        case 6: return "Building Star Cruiser";
+        case 7: return "Building Dreadnaught";
+        case 8: return "Building Star Liner";
+        case 9: return "Building Factory Ship";
+        case 10: return "Building Industrial Capacity";
+        case 11: return "Building Militia Corps";
+        case 12: return "Building Two Militia Corps";
+        case 13: return "Building Cavalry Corps";
+        case 14: return "Building Armored Corps";
+        case 15: return "Building Marine Corps";
+        case 20: return "Refitting Ship";
+        case 21: return "Outfitting Trade Mission";
+        case 22: return "Loading Luxury Goods";
+        case 30: return "Importing Industry";
+        case 40: return "Terraforming";
+        case 50: return "Dismantling Industry";
+        case 60: return "Preparing for Independance";
+        default: return std::nullopt;
     }
 }
 

@@ -31,10 +31,10 @@ inline constexpr char kIndependenceQuestion[] =
 
 // What the rules look at on one world.
 struct BuildWorldState {
-    int industry = 0;       // IC
-    int factoryShips = 0;   // F: idle own or allied factory ships at the world
-    int population = 0;     // P: the power's own population on the world
-    int worldType = 0;      // 0 hostile, 1 barren, 2 fecund
+    int industry = 0;      // IC
+    int factoryShips = 0;  // F: idle own or allied factory ships at the world
+    int population = 0;    // P: the power's own population on the world
+    int worldType = 0;     // 0 hostile, 1 barren, 2 fecund
     int forceField = 0, surfaceWarfare = 0, xenoTech = 0, interplanetary = 0, interstellar = 0, terraforming = 0;
     bool homeworld = false;
 };

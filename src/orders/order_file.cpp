@@ -106,7 +106,8 @@ int OrderFileTurn(const Session& s) {
 
 std::string OldTurnQuestion(int ordersTurn, int hostTurn) {
     return "These orders are for turn " + std::to_string(ordersTurn) + ", but the game host is already at turn " +
-           std::to_string(hostTurn) + ", so they will not count.  Select 'OK' to upload them anyway, or 'Cancel' "
+           std::to_string(hostTurn) +
+           ", so they will not count.  Select 'OK' to upload them anyway, or 'Cancel' "
            "to keep them on this computer and download the new turn first:";
 }
 
@@ -169,7 +170,10 @@ OrderFileResult WriteOrderFile(Session& s, Dialogs& dialogs) {
     };
     for (int sh = 1; sh <= t.ShipCount; ++sh) {
         if (t.ShipOwner[sh] != cp) continue;
-        if (rec.count() > kOrderRecords - 5) { limitReached(); break; }
+        if (rec.count() > kOrderRecords - 5) {
+            limitReached();
+            break;
+        }
         rec.put(kOrderShipTarget, sh, t.ShipOrderTarget[sh]);
         rec.put(kOrderShipDest, sh, t.ShipOrderDest[sh]);
         rec.put(kOrderShip, sh, t.ShipOrder[sh]);
@@ -179,7 +183,10 @@ OrderFileResult WriteOrderFile(Session& s, Dialogs& dialogs) {
     for (int q = 1; q <= kSquadronsPerPower; ++q) {
         const int system = st.GetSquadronSystem(cp, q);
         if (system <= 0) continue;
-        if (rec.count() > kOrderRecords - 4) { limitReached(); break; }
+        if (rec.count() > kOrderRecords - 4) {
+            limitReached();
+            break;
+        }
         rec.put(kOrderSquadron, q, st.GetSquadronOrder(cp, q));
         rec.put(kOrderSquadronArg, q, st.GetSquadronOrderArg(cp, q));
         rec.put(kOrderSquadronSystem, q, system);
@@ -187,7 +194,10 @@ OrderFileResult WriteOrderFile(Session& s, Dialogs& dialogs) {
     }
     for (int a = 1; a <= t.ArmyCount; ++a) {
         if (t.ArmyOwner[a] != cp) continue;
-        if (rec.count() > kOrderRecords - 2) { limitReached(); break; }
+        if (rec.count() > kOrderRecords - 2) {
+            limitReached();
+            break;
+        }
         rec.put(kOrderArmyTarget, a, t.ArmyOrderTarget[a]);
         rec.put(kOrderArmy, a, t.ArmyOrder[a]);
     }
@@ -225,8 +235,7 @@ SubmitResult SubmitOrders(Session& s, Transfers& transfers, Dialogs& dialogs, Pr
     if (!hold) return result;
 
     // The files are stamped with the turn in memory; the host would not take them for its own.
-    if (HostIsAhead(s) &&
-        !dialogs.okCancel(kOldTurnTitle, OldTurnQuestion(s.store.tables().TurnNumber, s.HostTurn))) {
+    if (HostIsAhead(s) && !dialogs.okCancel(kOldTurnTitle, OldTurnQuestion(s.store.tables().TurnNumber, s.HostTurn))) {
         result.outcome = SubmitOutcome::OldTurnDeclined;
         return result;
     }

@@ -2,8 +2,8 @@
 // The power's order file (XPO) and outgoing message file (XMS), uploaded to the game host.
 #include <functional>
 
-#include "seams/dialogs.h"
 #include "data/session.h"
+#include "seams/dialogs.h"
 #include "seams/transfers.h"
 
 namespace corvane {
@@ -16,11 +16,22 @@ inline constexpr int kRouteRenameKind = 100;  // rename slot of a scheduled rout
 
 // Order kinds of the order records.
 enum OrderKind : int {
-    kOrderWorldBuild = 2, kOrderWorldTech = 3,
-    kOrderShipTarget = 5, kOrderShipDest = 6, kOrderShip = 7, kOrderShipStanding = 210, kOrderShipSquadron = 16,
-    kOrderSquadron = 14, kOrderSquadronArg = 15, kOrderSquadronSystem = 17, kOrderSquadronPlace = 18,
-    kOrderArmyTarget = 9, kOrderArmy = 10,
-    kOrderRouteSystem = 101, kOrderRouteLoad = 102, kOrderRouteUnload = 103,
+    kOrderWorldBuild = 2,
+    kOrderWorldTech = 3,
+    kOrderShipTarget = 5,
+    kOrderShipDest = 6,
+    kOrderShip = 7,
+    kOrderShipStanding = 210,
+    kOrderShipSquadron = 16,
+    kOrderSquadron = 14,
+    kOrderSquadronArg = 15,
+    kOrderSquadronSystem = 17,
+    kOrderSquadronPlace = 18,
+    kOrderArmyTarget = 9,
+    kOrderArmy = 10,
+    kOrderRouteSystem = 101,
+    kOrderRouteLoad = 102,
+    kOrderRouteUnload = 103,
 };
 
 inline constexpr char kOrdersLimitTitle[] = "Orders Limit Reached";

@@ -26,11 +26,19 @@ namespace {
 constexpr ControlSpec kLblMod{"lblMod", nullptr, nullptr};
 constexpr ControlSpec kLblReseach{"lblReseach", nullptr, nullptr};
 constexpr ControlSpec kLblCost{"lblCost", nullptr, nullptr};
-constexpr const char* kResearchOptions[13] = {
-    "No Reseach", "Research Interplanetary Travel", "Research Interstellar Travel", "Research Force Field Technology",
-    "Research Xeno Technology Studies", "Research Damage Control", "Research ECM", "Research ECCM",
-    "Research Terraforming", "Research Surface Warfare", "Research Assimilation", "Research Scanner Technology",
-    "Conduct General Research"};
+constexpr const char* kResearchOptions[13] = {"No Reseach",
+                                              "Research Interplanetary Travel",
+                                              "Research Interstellar Travel",
+                                              "Research Force Field Technology",
+                                              "Research Xeno Technology Studies",
+                                              "Research Damage Control",
+                                              "Research ECM",
+                                              "Research ECCM",
+                                              "Research Terraforming",
+                                              "Research Surface Warfare",
+                                              "Research Assimilation",
+                                              "Research Scanner Technology",
+                                              "Conduct General Research"};
 
 // ---- frmOrdPubWks
 constexpr ControlSpec kLblExpense{"lblExpense", nullptr, nullptr};
@@ -277,7 +285,8 @@ TreasuryTransferWindow::TreasuryTransferWindow(WindowContext& context, QWidget* 
             b->setIcon(QIcon(pictures.get(down ? "0ArrowDown" : "0ArrowUp")));
             b->setAccessibleName(QStringLiteral("%1 %2").arg(down ? "Lower" : "Raise").arg(kSteps[i]));
             b->setAutoDefault(false);
-            connect(b, &QPushButton::clicked, this, [this, step] { act([this, step] { return DoTreasuryStep(s_, step); }); });
+            connect(b, &QPushButton::clicked, this,
+                    [this, step] { act([this, step] { return DoTreasuryStep(s_, step); }); });
             arrows->addWidget(b, down, i);
         }
         auto* caption = new QLabel(QString::fromLatin1(kStepCaptions[i]), this);

@@ -41,30 +41,34 @@ constexpr const char* kModifierTexts[11] = {
     " Modifier for ECCM Technology Research",       " Modifier for Terraforming Research",
     " Modifier for Surface Warfare Research",       " Modifier for Assimilation Research",
     " Modifier for Scanner Technology Research"};
-constexpr const char* kResearchingTexts[11] = {
-    "This power is researching interplanetary travel", "This power is researching interstellar travel",
-    "This power is researching force field technology", "This power is researching xeno technology studies",
-    "This power is researching damage control",         "This power is researching ECM",
-    "This power is researching ECCM",                   "This power is researching terraforming",
-    "This power is researching surface warfare",        "This power is researching assimilation",
-    "This power is researching scanner technology"};
+constexpr const char* kResearchingTexts[11] = {"This power is researching interplanetary travel",
+                                               "This power is researching interstellar travel",
+                                               "This power is researching force field technology",
+                                               "This power is researching xeno technology studies",
+                                               "This power is researching damage control",
+                                               "This power is researching ECM",
+                                               "This power is researching ECCM",
+                                               "This power is researching terraforming",
+                                               "This power is researching surface warfare",
+                                               "This power is researching assimilation",
+                                               "This power is researching scanner technology"};
 
 }  // namespace
 
 int PowerTechLevel(const GameTables& t, int power, int tech) {
     switch (tech) {
-    case 1: return t.PowerInterplanetary[power];
-    case 2: return t.PowerInterstellar[power];
-    case 3: return t.PowerForceField[power];
-    case 4: return t.PowerXenoTech[power];
-    case 5: return t.PowerDamageControl[power];
-    case 6: return t.PowerECM[power];
-    case 7: return t.PowerECCM[power];
-    case 8: return t.PowerTerraforming[power];
-    case 9: return t.PowerSurfaceWarfare[power];
-    case 10: return t.PowerAssimilation[power];
-    case 11: return t.PowerScanner[power];
-    default: return 0;
+        case 1: return t.PowerInterplanetary[power];
+        case 2: return t.PowerInterstellar[power];
+        case 3: return t.PowerForceField[power];
+        case 4: return t.PowerXenoTech[power];
+        case 5: return t.PowerDamageControl[power];
+        case 6: return t.PowerECM[power];
+        case 7: return t.PowerECCM[power];
+        case 8: return t.PowerTerraforming[power];
+        case 9: return t.PowerSurfaceWarfare[power];
+        case 10: return t.PowerAssimilation[power];
+        case 11: return t.PowerScanner[power];
+        default: return 0;
     }
 }
 
@@ -77,7 +81,8 @@ std::vector<PowerChoice> MetPowers(const Session& s) {
     std::vector<PowerChoice> out;
     const GameTables& t = T(s);
     for (int p = 1; p <= t.PowerCount && p <= kMaxPower; ++p)
-        if (p != s.CurrentPower && t.PowerMetOnWorld[p] != 0) out.push_back({p, t.PowerName[p] + ReputationText(s.store, p)});
+        if (p != s.CurrentPower && t.PowerMetOnWorld[p] != 0)
+            out.push_back({p, t.PowerName[p] + ReputationText(s.store, p)});
     return out;
 }
 
@@ -127,13 +132,15 @@ Outcome DoResearchOrder(Session& s, int option) {
     if (option >= 1 && option <= 11) {
         if (DeadEnd(s, option)) return Outcome::refused(kDeadEndTitle, kDeadEndText);
         if (treasury < 2 * cost)
-            return Outcome::refused(kNotEnoughFundsTitle, "This power does not have enough treasury points available to "
-                                                          "conduct specific research");
+            return Outcome::refused(kNotEnoughFundsTitle,
+                                    "This power does not have enough treasury points available to "
+                                    "conduct specific research");
         order = option;
     } else if (option == kGeneralResearchOption) {
         if (treasury < cost)
-            return Outcome::refused(kNotEnoughFundsTitle,
-                                    "This power does not have enough treasury points available to conduct any research");
+            return Outcome::refused(
+                kNotEnoughFundsTitle,
+                "This power does not have enough treasury points available to conduct any research");
         order = kGeneralResearch;
     }
     return Write(s.store.SetPowerResearchOrder(p, order));
@@ -208,9 +215,9 @@ TechTransferPageContent BuildTechTransferPage(const Session& s) {
     const int p = s.CurrentPower;
     c.caption = "Technology transfer orders for " + t.PowerName[p] + " power";
     const int to = t.TechTransferTo[p], tech = t.TechTransferTech[p];
-    c.orders = to != 0 || tech != 0 ? Name(s, to) + " power" + ReputationText(s.store, to) +
-                                          " is scheduled to receive " + TechName(tech)
-                                    : "There are no technology transfer orders pending";
+    c.orders = to != 0 || tech != 0
+                   ? Name(s, to) + " power" + ReputationText(s.store, to) + " is scheduled to receive " + TechName(tech)
+                   : "There are no technology transfer orders pending";
     for (int i = 1; i <= 11; ++i) c.enabled[i] = PowerTechLevel(t, p, i) > 0;
     c.selected = tech;
     return c;
@@ -292,8 +299,9 @@ Outcome FinishTreasuryTransfer(const Session& s) {
     const int to = T(s).TreasuryTransferTo[s.CurrentPower], amount = T(s).TreasuryTransferAmount[s.CurrentPower];
     if (amount != 0 && to == 0) return Outcome::refused(kIllegalOrderTitle, kNoRecipientText);
     if (to != 0 && amount == 0)
-        return Outcome::refused(kIllegalOrderTitle, "An amount of treasury points must be designated for this "
-                                                    "transfer, or the transfer cancelled");
+        return Outcome::refused(kIllegalOrderTitle,
+                                "An amount of treasury points must be designated for this "
+                                "transfer, or the transfer cancelled");
     return Outcome::done();
 }
 
@@ -305,9 +313,9 @@ AlliancePageContent BuildAlliancePage(const Session& s) {
     const int p = s.CurrentPower;
     c.caption = "Alliance orders for the " + t.PowerName[p] + " power";
     const int with = t.AllianceOrder[p];
-    c.alliance = with != 0 ? "An alliance with the " + Name(s, with) + " power" + ReputationText(s.store, with) +
-                                 " is pending"
-                           : "No alliances are pending";
+    c.alliance =
+        with != 0 ? "An alliance with the " + Name(s, with) + " power" + ReputationText(s.store, with) + " is pending"
+                  : "No alliances are pending";
     return c;
 }
 
@@ -343,9 +351,9 @@ WorldTransferPageContent BuildWorldTransferPage(const Session& s) {
     const GameTables& t = T(s);
     const int w = s.CurrentWorld, order = t.WorldBuildOrder[w];
     c.caption = "Transfer Control of " + t.WorldName[w];
-    c.order = order <= kWorldTransferBase ? "No transfer orders are pending"
-                                          : "Control of this world will be transfered to the " +
-                                                Name(s, order - kWorldTransferBase) + " Power";
+    c.order = order <= kWorldTransferBase
+                  ? "No transfer orders are pending"
+                  : "Control of this world will be transfered to the " + Name(s, order - kWorldTransferBase) + " Power";
     return c;
 }
 

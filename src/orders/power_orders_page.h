@@ -11,7 +11,7 @@
 
 namespace corvane {
 
-inline constexpr int kGeneralResearch = 100;   // PowerResearchOrder of general research
+inline constexpr int kGeneralResearch = 100;  // PowerResearchOrder of general research
 inline constexpr int kGeneralResearchOption = 12;
 inline constexpr char kNotEnoughFundsTitle[] = "Not Enough Funds";
 inline constexpr char kDeadEndTitle[] = "Research at Dead End";
@@ -19,7 +19,8 @@ inline constexpr char kDeadEndText[] = "No further research is possible in this 
 inline constexpr char kMaximumExceededTitle[] = "Maximum Exceeded";
 inline constexpr char kMaximumExceededText[] =
     "No power may transfer more than 10 percent of its treasury in any one turn";
-inline constexpr char kNoRecipientText[] = "A recipient must be designated for this transfer, or the transfer cancelled";
+inline constexpr char kNoRecipientText[] =
+    "A recipient must be designated for this transfer, or the transfer cancelled";
 
 // The power's level in a technology by its number 1-11 (0 outside).
 int PowerTechLevel(const GameTables& t, int power, int tech);
@@ -40,8 +41,8 @@ struct ResearchPageContent {
     std::string caption;
     std::optional<std::string> modifier;  // nothing: lblMod keeps its text
     std::string research, cost;
-    std::array<bool, 13> enabled{};       // optResearch 0-12; false: grey
-    int selected = 0;                     // the option of the stored order (-1 none)
+    std::array<bool, 13> enabled{};  // optResearch 0-12; false: grey
+    int selected = 0;                // the option of the stored order (-1 none)
 };
 ResearchPageContent BuildResearchPage(const Session& s);
 Outcome DoResearchOrder(Session& s, int option);

@@ -99,10 +99,21 @@ bool Ask(Dialogs& d, const std::string& title, const std::string& text) { return
 
 const std::vector<std::pair<int, const char*>>& ShipOrderOptions() {
     static const std::vector<std::pair<int, const char*>> options = {
-        {0, "Return fire"},         {10, "Patrol on station"},    {1, "Hold fire"},         {2, "Fire at ship"},
-        {3, "Fire at army"},        {4, "Fire at industry"},      {6, "Fire at trading post"},
-        {5, "Fire at civilians"},   {7, "Refit or Spec Load"},    {8, "Demobilize"},        {9, "Transfer control"},
-        {101, "Move"},              {102, "Move and jump"},       {103, "Jump"},            {200, "Assign Sched Rt"},
+        {0, "Return fire"},
+        {10, "Patrol on station"},
+        {1, "Hold fire"},
+        {2, "Fire at ship"},
+        {3, "Fire at army"},
+        {4, "Fire at industry"},
+        {6, "Fire at trading post"},
+        {5, "Fire at civilians"},
+        {7, "Refit or Spec Load"},
+        {8, "Demobilize"},
+        {9, "Transfer control"},
+        {101, "Move"},
+        {102, "Move and jump"},
+        {103, "Jump"},
+        {200, "Assign Sched Rt"},
         {210, "Go To System"},
     };
     return options;
@@ -130,7 +141,12 @@ OrderRule ShipOptionRule(const Session& s, int ship, int option) {
     const int type = t.ShipType[ship], cargo = t.ShipCargo[ship];
     const bool atWorld = WorldHere(t, ship) != 0;
     switch (option) {
-        case 1: case 2: case 3: case 4: case 5: case 6: {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6: {
             const bool bombards = option >= 3;
             if (bombards && !atWorld) return OrderRule::no("A ship may not bombard a world unless it is at a World");
             if (IsWarship(type)) return OrderRule::ok();
@@ -139,18 +155,23 @@ OrderRule ShipOptionRule(const Session& s, int ship, int option) {
             return OrderRule::no(kUnknownTypeText, bombards);
         }
         case 7:
-            if (!atWorld) return OrderRule::no("A ship may not be refitted or receive a special load unless it is at a World");
+            if (!atWorld)
+                return OrderRule::no("A ship may not be refitted or receive a special load unless it is at a World");
             if (cargo != 0)
-                return OrderRule::no("Transports may not be refitted or receive a special load unless they are completely unloaded");
+                return OrderRule::no(
+                    "Transports may not be refitted or receive a special load unless they are completely unloaded");
             return OrderRule::ok();
         case 8:
             if (!atWorld) return OrderRule::no("A ship may not be demobilized unless it is at a World");
-            if (cargo != 0) return OrderRule::no("Transports may not be demobilized unless they are completely unloaded");
+            if (cargo != 0)
+                return OrderRule::no("Transports may not be demobilized unless they are completely unloaded");
             return OrderRule::ok();
         case 9:
             if (!atWorld) return OrderRule::no("A ship may not be transfered to another power unless it is at a World");
             return OrderRule::ok();
-        case 102: case 103: case 210:
+        case 102:
+        case 103:
+        case 210:
             if (option == 103 && !AtValidJumpPoint(t, ship))
                 return OrderRule::no("A ship may not be ordered to jump unless it is at a valid jump point");
             if (Interplanetary(type)) return OrderRule::no("Interplanetary ships may not be issued jump orders");
@@ -162,7 +183,9 @@ OrderRule ShipOptionRule(const Session& s, int ship, int option) {
             if (type == 7) return OrderRule::no("Factory Ships may not be assigned to a scheduled route");
             if (!KnownType(type)) return OrderRule::no(kUnknownTypeText);
             return OrderRule::ok();
-        case 0: case 10: case 101: return OrderRule::ok();
+        case 0:
+        case 10:
+        case 101: return OrderRule::ok();
         default: return OrderRule::no(kUnknownTypeText);
     }
 }
@@ -185,17 +208,38 @@ TargetChoice TargetListFor(int order, int dest, int standing) {
     using R = TargetRole;
     switch (order) {
         case 2: return {K::Ships, R::Target};
-        case 3: case 11: case 30: return {K::Armies, R::Target};
-        case 5: case 9: case 40: case 50: case 70: case 80: case 90: return {K::Civilians, R::Target};
-        case 101: case 111: case 121: case 161: return {K::Places, R::Destination};
-        case 102: case 112: case 122: case 162:
-            return standing == 0 ? TargetChoice{K::Jumps, R::Destination} : TargetChoice{};
+        case 3:
+        case 11:
+        case 30: return {K::Armies, R::Target};
+        case 5:
+        case 9:
+        case 40:
+        case 50:
+        case 70:
+        case 80:
+        case 90: return {K::Civilians, R::Target};
+        case 101:
+        case 111:
+        case 121:
+        case 161: return {K::Places, R::Destination};
+        case 102:
+        case 112:
+        case 122:
+        case 162: return standing == 0 ? TargetChoice{K::Jumps, R::Destination} : TargetChoice{};
         case 131: return dest != 0 ? TargetChoice{K::Armies, R::Target} : TargetChoice{K::Places, R::Destination};
-        case 141: case 151: case 171: case 181: case 191:
-            return dest != 0 ? TargetChoice{K::Civilians, R::Target} : TargetChoice{K::Places, R::Destination};
+        case 141:
+        case 151:
+        case 171:
+        case 181:
+        case 191: return dest != 0 ? TargetChoice{K::Civilians, R::Target} : TargetChoice{K::Places, R::Destination};
         case 132:
-            return dest == 0 && standing < 1 ? TargetChoice{K::Jumps, R::Destination} : TargetChoice{K::Armies, R::Target};
-        case 142: case 152: case 172: case 182: case 192:
+            return dest == 0 && standing < 1 ? TargetChoice{K::Jumps, R::Destination}
+                                             : TargetChoice{K::Armies, R::Target};
+        case 142:
+        case 152:
+        case 172:
+        case 182:
+        case 192:
             return dest == 0 && standing < 1 ? TargetChoice{K::Jumps, R::Destination}
                                              : TargetChoice{K::Civilians, R::Target};
         default: return {};  // no list, also for codes no window writes
@@ -243,7 +287,7 @@ std::vector<TargetEntry> TargetList(const Session& s, int ship, TargetKind kind)
             }
             for (int p = 7; p <= 12; ++p) {
                 const int d = JumpDestination(t, system, p);
-                out.push_back({d == -1  ? std::string("Deep system")
+                out.push_back({d == -1 ? std::string("Deep system")
                                : d > 0 ? "Jump Point to " + t.SystemName[d] + " system"
                                        : std::string("Unexplored Jump Point"),
                                p});
@@ -318,17 +362,25 @@ Outcome DoShipOrderOption(Session& s, Dialogs& dialogs, int option) {
     const int load = LoadPart(st.tables().ShipOrder[ship]);
     Writes w;
     switch (option) {
-        case 0: case 10:
-            w(st.SetShipOrder(ship, load)) && w(st.SetShipStandingOrder(ship, option == 10 ? -1 : 0));
-            break;
-        case 1: case 2: case 3: case 4: case 5: case 6:
+        case 0:
+        case 10: w(st.SetShipOrder(ship, load)) && w(st.SetShipStandingOrder(ship, option == 10 ? -1 : 0)); break;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
             w(st.SetShipOrder(ship, option == 6 ? 4 : option)) && w(st.SetShipOrderTarget(ship, option == 6 ? 1 : 0)) &&
                 w(st.SetShipStandingOrder(ship, 0));
             break;
-        case 7: case 8: case 9:
-            w(st.SetShipOrder(ship, option)) && w(st.SetShipOrderTarget(ship, 0)) && w(st.SetShipStandingOrder(ship, 0));
+        case 7:
+        case 8:
+        case 9:
+            w(st.SetShipOrder(ship, option)) && w(st.SetShipOrderTarget(ship, 0)) &&
+                w(st.SetShipStandingOrder(ship, 0));
             break;
-        case 101: case 102:
+        case 101:
+        case 102:
             w(st.SetShipOrderDest(ship, 0)) && w(st.SetShipOrder(ship, load + option)) &&
                 w(st.SetShipStandingOrder(ship, 0));
             break;
@@ -390,45 +442,53 @@ Outcome DoShipTarget(Session& s, Dialogs& dialogs, int v) {
         case 2: {
             const std::string name = t.ShipName[v];
             if (t.ShipOwner[v] == owner)
-                yes = Ask(dialogs, "WARNING: Friendly Ship!", "'" + name + "' is a friendly ship!  Are you sure you wish to fire?");
+                yes = Ask(dialogs, "WARNING: Friendly Ship!",
+                          "'" + name + "' is a friendly ship!  Are you sure you wish to fire?");
             else if (t.AllianceTable(owner, t.ShipOwner[v]) == 1)
                 yes = Ask(dialogs, "WARNING: Allied Ship!",
                           "'" + name + "' belongs to your allies!  Are you sure you wish to fire?");
             break;
         }
-        case 3: case 11: {
+        case 3:
+        case 11: {
             const std::string who = "The '" + t.ArmyName[v] + "' " + ArmyTypeName(t.ArmyType[v]);
             if (t.ArmyOwner[v] == owner)
                 yes = Ask(dialogs, "WARNING: Friendly Army!", who + " is friendly!  Are you sure you wish to fire?");
             else if (t.AllianceTable(owner, t.ArmyOwner[v]) == 1)
-                yes = Ask(dialogs, "WARNING: Allied Army!", who + " belongs to your allies!  Are you sure you wish to fire?");
+                yes = Ask(dialogs, "WARNING: Allied Army!",
+                          who + " belongs to your allies!  Are you sure you wish to fire?");
             break;
         }
         case 5:
             if (v == owner)
-                yes = Ask(dialogs, "WARNING: Friendly Civilians!", "These are your own civilians!  Are you sure you wish to fire?");
+                yes = Ask(dialogs, "WARNING: Friendly Civilians!",
+                          "These are your own civilians!  Are you sure you wish to fire?");
             else if (t.AllianceTable(owner, v) == 1)
                 yes = Ask(dialogs, "WARNING: Allied Civilians!",
                           "These civilians belong to your allies!  Are you sure you wish to fire?");
             break;
-        case 30: case 131: case 132: {
+        case 30:
+        case 131:
+        case 132: {
             const int type = t.ArmyType[v];
-            const char* never = type == 1                    ? "Militia corps may never be loaded aboard ship"
-                                : type == 2                  ? "Cavalry corps may never be loaded aboard ship"
-                                : type == 3                  ? "Armored corps may never be loaded aboard ship"
-                                : type == 249 || type == 250 ? "Disordered infantry corps may not be loaded aboard ship until they are reordered"
-                                                             : nullptr;
+            const char* never = type == 1   ? "Militia corps may never be loaded aboard ship"
+                                : type == 2 ? "Cavalry corps may never be loaded aboard ship"
+                                : type == 3 ? "Armored corps may never be loaded aboard ship"
+                                : type == 249 || type == 250
+                                    ? "Disordered infantry corps may not be loaded aboard ship until they are reordered"
+                                    : nullptr;
             if (never) {
                 dialogs.inform("Loading Not Allowed", never);
                 yes = false;
             } else if (t.ArmyOwner[v] == owner) {
                 if (!w(st.SetArmyOrder(v, 6))) return w.outcome();
             } else {
-                dialogs.inform("Foreign Corps",
-                               "The " + ArmyTypeName(type) +
-                                   " this ship has been ordered to load belongs to another power.  The owner of this unit must "
-                                   "order it to board ship, or no loading will take place.  (Remember that only foreign corps "
-                                   "belonging to allies may be loaded onto a ship)");
+                dialogs.inform(
+                    "Foreign Corps",
+                    "The " + ArmyTypeName(type) +
+                        " this ship has been ordered to load belongs to another power.  The owner of this unit must "
+                        "order it to board ship, or no loading will take place.  (Remember that only foreign corps "
+                        "belonging to allies may be loaded onto a ship)");
             }
             break;
         }
@@ -450,15 +510,30 @@ Outcome DoShipFinished(Session& s) {
         return Outcome::refused(title, text);
     };
     static constexpr char kFire[] = "A target for this ship's fire must be designated or other orders must be issued";
-    static constexpr char kCargo[] = "The cargo to be loaded on this ship must be designated or other orders must be issued";
+    static constexpr char kCargo[] =
+        "The cargo to be loaded on this ship must be designated or other orders must be issued";
     static constexpr char kDest[] = "A destination for this ship must be designated or other orders must be issued";
     Writes w;
     switch (order) {
-        case 0: case 1: case 7: case 8: case 10: case 20: case 60:
-            w(st.SetShipOrderTarget(ship, 0)) && w(st.SetShipOrderDest(ship, 0));
-            return w.outcome();
+        case 0:
+        case 1:
+        case 7:
+        case 8:
+        case 10:
+        case 20:
+        case 60: w(st.SetShipOrderTarget(ship, 0)) && w(st.SetShipOrderDest(ship, 0)); return w.outcome();
         case 4: w(st.SetShipOrderDest(ship, 0)); return w.outcome();
-        case 2: case 3: case 5: case 9: case 11: case 30: case 40: case 50: case 70: case 80: case 90:
+        case 2:
+        case 3:
+        case 5:
+        case 9:
+        case 11:
+        case 30:
+        case 40:
+        case 50:
+        case 70:
+        case 80:
+        case 90:
             if (target) {
                 w(st.SetShipOrderDest(ship, 0));
                 return w.outcome();
@@ -466,26 +541,45 @@ Outcome DoShipFinished(Session& s) {
             if (order == 2 || order == 3) return unfinished(kFire);
             if (order == 5)
                 return unfinished(
-                    "A target for this ship's fire must be designated or other orders must be issued (Helots may not be targeted)",
+                    "A target for this ship's fire must be designated or other orders must be issued (Helots may not "
+                    "be targeted)",
                     "Orders Unfinished or Incorrect");
             if (order == 9)
                 return unfinished(
-                    "The power to which this ship is to be transfered must be designated or other orders must be issued");
+                    "The power to which this ship is to be transfered must be designated or other orders must be "
+                    "issued");
             if (order == 11)
-                return unfinished("A target for this assault landing must be designated or other orders must be issued");
+                return unfinished(
+                    "A target for this assault landing must be designated or other orders must be issued");
             return unfinished(kCargo);
-        case 101: case 111: case 121: case 161:
+        case 101:
+        case 111:
+        case 121:
+        case 161:
             if (!w(st.SetShipOrderTarget(ship, 0))) return w.outcome();
             return dest ? Outcome::done() : unfinished(kDest);
-        case 102: case 112: case 122: case 162:
+        case 102:
+        case 112:
+        case 122:
+        case 162:
             if (!w(st.SetShipOrderTarget(ship, 0))) return w.outcome();
             return dest || t.ShipStandingOrder[ship] != 0 ? Outcome::done() : unfinished(kDest);
         case 103: w(st.SetShipOrderTarget(ship, 0)); return w.outcome();
-        case 131: case 141: case 151: case 171: case 181: case 191:
+        case 131:
+        case 141:
+        case 151:
+        case 171:
+        case 181:
+        case 191:
             if (!target) return unfinished(kCargo);
             if (!dest) return unfinished(kDest);
             return Outcome::done();
-        case 132: case 142: case 152: case 172: case 182: case 192:
+        case 132:
+        case 142:
+        case 152:
+        case 172:
+        case 182:
+        case 192:
             if (!target) return unfinished(kCargo);
             if (!dest && t.ShipStandingOrder[ship] == 0) return unfinished(kDest);
             return Outcome::done();

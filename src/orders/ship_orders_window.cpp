@@ -41,7 +41,8 @@ constexpr Rgb kMarineRed{255, 0, 0};
 
 void SetOptionColour(QRadioButton* b, std::optional<Rgb> c) {
     QPalette p = b->palette();
-    const QColor normal = b->parentWidget() ? b->parentWidget()->palette().color(QPalette::WindowText) : QColor(Qt::black);
+    const QColor normal =
+        b->parentWidget() ? b->parentWidget()->palette().color(QPalette::WindowText) : QColor(Qt::black);
     const QColor colour = c ? ToColor(*c) : normal;
     // The disabled look stays Qt's own: a hand-off whose window is missing reads as closed.
     for (const auto group : {QPalette::Active, QPalette::Inactive})

@@ -8,7 +8,7 @@
 namespace corvane {
 
 JumpPathResult JumpPathResults(const Game& g, int start, int destination) {
-    static const char* const kOrdinals[] = {"First", "Second", "Third", "Fourth", "Fifth",
+    static const char* const kOrdinals[] = {"First", "Second",  "Third",  "Fourth", "Fifth",
                                             "Sixth", "Seventh", "Eighth", "Ninth"};
     const auto name = [&](int n) { return TrimRight(g.t.SystemName[n]); };
     JumpPathResult r;
@@ -25,7 +25,8 @@ JumpPathResult JumpPathResults(const Game& g, int start, int destination) {
         return r;
     }
     for (int k = 1; k < n; ++k)
-        r.lines.push_back(std::string(kOrdinals[k - 1]) + " jump to the '" + name(r.path[static_cast<size_t>(k)]) + "' system");
+        r.lines.push_back(std::string(kOrdinals[k - 1]) + " jump to the '" + name(r.path[static_cast<size_t>(k)]) +
+                          "' system");
     r.lines.push_back("Last jump is to the '" + name(r.path[static_cast<size_t>(n)]) + "' system");
     return r;
 }

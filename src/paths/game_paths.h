@@ -9,7 +9,6 @@
 
 namespace corvane {
 
-
 // The results of one search for the current power, texts in the game's single-byte form.
 struct JumpPathResult {
     int length = 0;

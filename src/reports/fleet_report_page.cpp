@@ -78,8 +78,8 @@ ReportContent BuildFleetReport(const Session& s, ReportMode mode) {
     c.caption = title + PowerNameText(s.store, cp) + " Power";
     const bool details = mode == ReportMode::Details;
     c.modeCaption = details ? "Show Ship Orders" : "Show Ship Details";
-    c.list.headers = details ? std::vector<std::string>{"Type", "Name", "FF", "Experience", "Damage", "Cargo",
-                                                        "Location", "System", "Technology"}
+    c.list.headers = details ? std::vector<std::string>{"Type",  "Name",     "FF",     "Experience", "Damage",
+                                                        "Cargo", "Location", "System", "Technology"}
                              : std::vector<std::string>{"Type", "Name", "FF", "Orders", "Location", "System"};
     for (int sh : s.index.ShipsOf(cp)) {
         const int type = t.ShipType[sh];
@@ -197,9 +197,8 @@ Go ChooseListedShip(const Session& s, int ship) {
     const int level = LocalScanLevel(g, ship, cp);
     if (level >= 4) return Go::say("Ship (Scanner Report)", FullScanReport(g, ship));
     if (level >= 2) return Go::say("Ship (Scanner Report)", PartialScanReport(g, ship));
-    return Go::say("Ship Belongs to Another Power",
-                   "Detailed information is only available for ships owned by the " + PowerNameText(s.store, cp) +
-                       " power");
+    return Go::say("Ship Belongs to Another Power", "Detailed information is only available for ships owned by the " +
+                                                        PowerNameText(s.store, cp) + " power");
 }
 
 ArmyListContent BuildArmyList(const Session& s) {
@@ -211,8 +210,8 @@ ArmyListContent BuildArmyList(const Session& s) {
     c.list.headers = {"Army"};
     for (int a : s.index.ArmiesOn(w)) {
         const int o = t.ArmyOwner[a];
-        const std::string who = o == cp ? PowerNameText(s.store, o) + ListWord(t.ArmyExperience[a])
-                                        : PowerNameText(s.store, o) + " Power";
+        const std::string who =
+            o == cp ? PowerNameText(s.store, o) + ListWord(t.ArmyExperience[a]) : PowerNameText(s.store, o) + " Power";
         c.list.rows.push_back({a, {who + " " + ArmyTypeName(t.ArmyType[a]) + " '" + t.ArmyName[a] + "'"}, false, {}});
     }
     return c;
@@ -222,9 +221,8 @@ Go ChooseListedArmy(const Session& s, int army) {
     const int cp = s.CurrentPower;
     if (!ValidPower(cp) || army < 1 || army > kMaxArmy) return Go::stay();
     if (s.store.tables().ArmyOwner[army] == cp) return Go::to(View::Army, army);
-    return Go::say("Army Belongs to Another Power",
-                   "Detailed information is only available for armies owned by the " + PowerNameText(s.store, cp) +
-                       " power");
+    return Go::say("Army Belongs to Another Power", "Detailed information is only available for armies owned by the " +
+                                                        PowerNameText(s.store, cp) + " power");
 }
 
 }  // namespace corvane

@@ -21,14 +21,22 @@ struct Project {
 };
 // Codes 1-15 carry a cost and a completion estimate; 20-22 only a text.
 constexpr Project kProjects[] = {
-    {1, "Building  Planetary Defense Unit", 2}, {2, "Building Infantry Corps", 5},
-    {3, "Building Interplanetary Transport", 10}, {4, "Building Interstellar Transport", 20},
-    {5, "Building Monitor", 25},                 {6, "Building Star Cruiser", 40},
-    {7, "Building Dreadnaught", 100},            {8, "Building Star Liner", 40},
-    {9, "Building Factory Ship", 70},            {10, "Building Industrial Capacity", 10},
-    {11, "Building Militia Corps", 3},           {12, "Building Two Militia Corps", 6},
-    {13, "Building Cavalry Corps", 7},           {14, "Building Armored Corps", 15},
-    {15, "Building Marine Corps", 10},           {21, "Outfitting Trade Mission", 10},
+    {1, "Building  Planetary Defense Unit", 2},
+    {2, "Building Infantry Corps", 5},
+    {3, "Building Interplanetary Transport", 10},
+    {4, "Building Interstellar Transport", 20},
+    {5, "Building Monitor", 25},
+    {6, "Building Star Cruiser", 40},
+    {7, "Building Dreadnaught", 100},
+    {8, "Building Star Liner", 40},
+    {9, "Building Factory Ship", 70},
+    {10, "Building Industrial Capacity", 10},
+    {11, "Building Militia Corps", 3},
+    {12, "Building Two Militia Corps", 6},
+    {13, "Building Cavalry Corps", 7},
+    {14, "Building Armored Corps", 15},
+    {15, "Building Marine Corps", 10},
+    {21, "Outfitting Trade Mission", 10},
     {22, "Loading Luxury Goods", 5},
 };
 const Project* ProjectOf(int code) {
@@ -91,8 +99,9 @@ IndustryReportContent BuildIndustryReport(const Session& s) {
     const GameTables& t = g.t;
     const int me = s.CurrentPower;
     c.caption = "Industrial Report for the " + PowerNameText(st, me) + " Power";
-    c.list.headers = {"World", "System", "Industrial Capacity", "Stockpiled Resource", "Project",
-                      "Estimated Completion", "To Treasury"};
+    c.list.headers = {
+        "World",      "System", "Industrial Capacity", "Stockpiled Resource", "Project", "Estimated Completion",
+        "To Treasury"};
     if (!IsPower(me)) return c;
     long long income = 0;
     for (int w : g.index.WorldsOf(me)) {
@@ -119,8 +128,8 @@ IndustryReportContent BuildIndustryReport(const Session& s) {
                 if (t.WorldType[w] == 0 || level == 2 || level == 3) q = production;
                 else if (level == 4) q = 2 * production;
                 if (q >= 0)
-                    completion = CompletionText(
-                        CompletionTurns(1000, q, t.WorldBuildParam[w] + st.GetTerraformingPoints(w)));
+                    completion =
+                        CompletionText(CompletionTurns(1000, q, t.WorldBuildParam[w] + st.GetTerraformingPoints(w)));
             } else if (code == kDismantle) project = "Dismantling Industry";
             else if (code == kIndependence) project = "Becoming Independant";
             else if (code == kImport) project = "Importing Industry";
@@ -135,8 +144,13 @@ IndustryReportContent BuildIndustryReport(const Session& s) {
         }
         ListRow r;
         r.unit = w;
-        r.cells = {t.WorldName[w], "'" + t.SystemName[SystemOfWorld(g, w)] + "' system", "Capacity: " + N(industry),
-                   "Points: " + N(t.WorldStockpile[w]), project, completion, paid};
+        r.cells = {t.WorldName[w],
+                   "'" + t.SystemName[SystemOfWorld(g, w)] + "' system",
+                   "Capacity: " + N(industry),
+                   "Points: " + N(t.WorldStockpile[w]),
+                   project,
+                   completion,
+                   paid};
         if (red) {
             r.coloured = true;
             r.colour = kRed;
@@ -146,8 +160,8 @@ IndustryReportContent BuildIndustryReport(const Session& s) {
     const int order = t.PowerResearchOrder[me];
     const int cost = ResearchCost(st, me);
     const int research = order >= 1 && order <= 11 ? cost : order == 100 ? cost / 2 : 0;
-    const long long expenses = static_cast<long long>(research) + PowerMaintenance(g, me) + PowerLifeSupport(g, me) +
-                               t.PowerPublicWorks[me];
+    const long long expenses =
+        static_cast<long long>(research) + PowerMaintenance(g, me) + PowerLifeSupport(g, me) + t.PowerPublicWorks[me];
     const long long treasury = t.PowerTreasury[me];
     const long long total = treasury + income - expenses;
     c.treasury = N(treasury);

@@ -102,7 +102,8 @@ std::vector<std::string> PrintableLines(const Session& s, const std::vector<Prin
                     const int owner = t.WorldOwner[w];
                     if (!t.WorldKnown[w] || owner == me) continue;
                     lines.push_back(WorldLine(
-                        g, w, owner == 0 ? "uncontrolled, " : "owned by the '" + PowerNameText(st, owner) + "' power, "));
+                        g, w,
+                        owner == 0 ? "uncontrolled, " : "owned by the '" + PowerNameText(st, owner) + "' power, "));
                 }
                 Section(out, "Other Visible Worlds:", lines);
                 continue;
@@ -110,11 +111,11 @@ std::vector<std::string> PrintableLines(const Session& s, const std::vector<Prin
                 if (power)
                     for (int sh : g.index.ShipsOf(me))
                         lines.push_back(ShipTypeName(t.ShipType[sh]) + " '" + t.ShipName[sh] + ",' " +
-                                        PrintExperience(t.ShipExperience[sh]) + "Force Field: " +
-                                        N(t.ShipForceField[sh]) + ", Dam Contr: " + N(t.ShipDamageControl[sh]) +
-                                        ", ECM: " + N(t.ShipECM[sh]) + ", ECCM: " + N(t.ShipECCM[sh]) +
-                                        ", Scanners: " + N(t.ShipScanner[sh]) + ", " + ShipLocationText(g, sh) + " in " +
-                                        t.SystemName[t.ShipSystem[sh]] + " system");
+                                        PrintExperience(t.ShipExperience[sh]) +
+                                        "Force Field: " + N(t.ShipForceField[sh]) +
+                                        ", Dam Contr: " + N(t.ShipDamageControl[sh]) + ", ECM: " + N(t.ShipECM[sh]) +
+                                        ", ECCM: " + N(t.ShipECCM[sh]) + ", Scanners: " + N(t.ShipScanner[sh]) + ", " +
+                                        ShipLocationText(g, sh) + " in " + t.SystemName[t.ShipSystem[sh]] + " system");
                 Section(out, "Ship List:", lines);
                 continue;
             case PrintSection::Armies:
@@ -122,9 +123,9 @@ std::vector<std::string> PrintableLines(const Session& s, const std::vector<Prin
                     for (int a : g.index.ArmiesOf(me)) {
                         const int world = t.ArmyWorld[a];
                         lines.push_back("'" + t.ArmyName[a] + "' army, " + PrintExperience(t.ArmyExperience[a]) +
-                                        "Force Field: " + N(t.ArmyForceField[a]) + ", Xeno-Tech: " +
-                                        N(t.ArmyXenoTech[a]) + ", Surface Warfare: " + N(t.ArmySurfaceWarfare[a]) +
-                                        ", " +
+                                        "Force Field: " + N(t.ArmyForceField[a]) +
+                                        ", Xeno-Tech: " + N(t.ArmyXenoTech[a]) +
+                                        ", Surface Warfare: " + N(t.ArmySurfaceWarfare[a]) + ", " +
                                         (world >= 1 ? "On world '" + t.WorldName[world] + "'"
                                                     : "Onboard ship '" + t.ShipName[CarrierOfArmy(g, a)] + "'"));
                     }
@@ -135,7 +136,8 @@ std::vector<std::string> PrintableLines(const Session& s, const std::vector<Prin
                     const int age = power ? st.GetVisitAge(me, n) : 0;
                     std::string when;
                     if (t.SystemKnown[n]) when = "currently visible, ";
-                    else if (age > 0) when = age == 200 ? "visited last turn, " : "last visited " + N(201 - age) + " turns ago, ";
+                    else if (age > 0)
+                        when = age == 200 ? "visited last turn, " : "last visited " + N(201 - age) + " turns ago, ";
                     else continue;
                     int jumps = 0;
                     for (int k = 1; k <= 6; ++k) jumps += t.SystemJumps(n, k) >= 0;

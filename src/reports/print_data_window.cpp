@@ -19,11 +19,12 @@ using namespace kit;
 
 namespace {
 
-constexpr ControlSpec kLbl01{"lbl01",
-                             "Use this menu to send data to a text file.  Once the data has been loaded in the text file, "
-                             "you may print it using your favorite print method.  The text file to be loaded can be "
-                             "changed in the field below, but caution must be used if the default setting is changed.",
-                             nullptr};
+constexpr ControlSpec kLbl01{
+    "lbl01",
+    "Use this menu to send data to a text file.  Once the data has been loaded in the text file, "
+    "you may print it using your favorite print method.  The text file to be loaded can be "
+    "changed in the field below, but caution must be used if the default setting is changed.",
+    nullptr};
 constexpr ControlSpec kCmdBrowse{"cmdBrowse", "Browse...", "Click here to choose the file to write"};
 // The writing buttons, in the order of kSections.
 constexpr ControlSpec kButtons[] = {
@@ -91,9 +92,7 @@ PrintDataWindow::PrintDataWindow(WindowContext& context, QWidget* parent) : QDia
     });
 }
 
-void PrintDataWindow::refresh() {
-    file_->setText(QFile::decodeName(DefaultPrintFile(c_.session).string().c_str()));
-}
+void PrintDataWindow::refresh() { file_->setText(QFile::decodeName(DefaultPrintFile(c_.session).string().c_str())); }
 
 void PrintDataWindow::write(int button) {
     if (!c_.idle()) return;

@@ -165,7 +165,8 @@ PlayerRatingContent BuildPlayerRating(const Session& s) {
     const GameTables& t = s.store.tables();
     const int cp = s.CurrentPower;
     long long best = 0;
-    for (int p = 1; p <= std::min(t.PowerCount, kMaxPower); ++p) best = std::max<long long>(best, t.PowerVictoryPoints[p]);
+    for (int p = 1; p <= std::min(t.PowerCount, kMaxPower); ++p)
+        best = std::max<long long>(best, t.PowerVictoryPoints[p]);
     const long long t0 = t.CommandTurn[cp], v0 = t.CommandVictoryPoints[cp], b0 = t.CommandBestScore[cp];
     const long long v = t.PowerVictoryPoints[cp];
     double x = 0;

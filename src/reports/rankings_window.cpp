@@ -36,8 +36,10 @@ struct BreakdownRow {
     const char* caption;
     Rgb colour;
 };
-constexpr BreakdownRow kBreakdownRows[] = {
-    {"Hostile worlds", kDarkRed}, {"Barren worlds", kOlive}, {"Fecund worlds", kTeal}, {"Controlled worlds", kDarkGreen}};
+constexpr BreakdownRow kBreakdownRows[] = {{"Hostile worlds", kDarkRed},
+                                           {"Barren worlds", kOlive},
+                                           {"Fecund worlds", kTeal},
+                                           {"Controlled worlds", kDarkGreen}};
 
 // Modal windows of this file fill themselves whenever they become active.
 bool BecameActive(QWidget* w, QEvent* e) { return e->type() == QEvent::ActivationChange && w->isActiveWindow(); }

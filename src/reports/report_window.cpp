@@ -41,7 +41,8 @@ constexpr ControlSpec kLblEquals{"lblEquals", "=", nullptr};
 
 // Trade report total.
 constexpr ControlSpec kLblTradeCaption{"lblTradeCaption", "Total Trade Points:", nullptr};
-constexpr ControlSpec kLblTradeTotal{"lblTradeTotal", nullptr, "Trade points this power's trading posts bring in, rounded"};
+constexpr ControlSpec kLblTradeTotal{"lblTradeTotal", nullptr,
+                                     "Trade points this power's trading posts bring in, rounded"};
 
 }  // namespace
 

@@ -55,7 +55,8 @@ TradeReportContent BuildTradeReport(const Session& s) {
             if (t.CivilianPower(w, k) == post) civilians += t.CivilianCount(w, k);
         ListRow r;
         r.unit = w;
-        r.cells = {t.WorldName[w], "'" + t.SystemName[SystemOfWorld(g, w)] + "' system", ControllerText(t, st, owner, me),
+        r.cells = {t.WorldName[w], "'" + t.SystemName[SystemOfWorld(g, w)] + "' system",
+                   ControllerText(t, st, owner, me),
                    PowerNameText(st, post) + (civilians < 2 ? " (1 pt)" : " (" + N(civilians) + " pts)"),
                    TradePointsText(value)};
         c.list.rows.push_back(std::move(r));
@@ -111,8 +112,10 @@ MiningReportContent BuildMiningReport(const Session& s) {
     c.caption = "Mining Report for world '" + t.WorldName[w] + "'";
     const int most = 6 * p;
     if (c.mined == most || p <= 0) {  // a potential below 0 is not expected: nothing to reach
-        c.last = "This world has enough workers to be mining resources at the maximum rate possible for its resource "
-                 "potential of " + N(p);
+        c.last =
+            "This world has enough workers to be mining resources at the maximum rate possible for its resource "
+            "potential of " +
+            N(p);
         return c;
     }
     // The yield never falls as workers grow, and reaches 6p at 143p workers.
@@ -122,8 +125,8 @@ MiningReportContent BuildMiningReport(const Session& s) {
                  " resource points";
     int full = next;
     while (ResourcesMined(p, full) != most) ++full;
-    c.last = N(full) + " total mining worker points would be needed to mine this world's  maximum capacity of " + N(most) +
-             " resource points per turn";
+    c.last = N(full) + " total mining worker points would be needed to mine this world's  maximum capacity of " +
+             N(most) + " resource points per turn";
     return c;
 }
 

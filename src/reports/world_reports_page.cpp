@@ -97,16 +97,11 @@ ListRow WorldRow(const Game& g, const ArmyPoints& points, int w, int me, int civ
     r.cells = {t.WorldName[w], "'" + t.SystemName[SystemOfWorld(g, w)] + "' system"};
     if (controller) r.cells.push_back(*controller);
     const std::vector<std::string> rest = {
-        "Own Control Pts: " + N(f.own),
-        IfAny("Allied Control Pts: ", f.allied),
-        IfAny("Enemy Control Pts: ", f.enemy),
-        IfAny(sh.shieldedIndustry),
-        IfAny(sh.unshieldedIndustry),
-        IfAny(sh.shieldedPopulation),
-        IfAny(sh.unshieldedPopulation),
-        IfAny(other),
-        IfAny("Own Armies: ", f.ownArmies),
-        IfAny("Allied Armies: ", f.alliedArmies),
+        "Own Control Pts: " + N(f.own),         IfAny("Allied Control Pts: ", f.allied),
+        IfAny("Enemy Control Pts: ", f.enemy),  IfAny(sh.shieldedIndustry),
+        IfAny(sh.unshieldedIndustry),           IfAny(sh.shieldedPopulation),
+        IfAny(sh.unshieldedPopulation),         IfAny(other),
+        IfAny("Own Armies: ", f.ownArmies),     IfAny("Allied Armies: ", f.alliedArmies),
         IfAny("Enemy Armies: ", f.enemyArmies),
     };
     r.cells.insert(r.cells.end(), rest.begin(), rest.end());
@@ -116,10 +111,10 @@ ListRow WorldRow(const Game& g, const ArmyPoints& points, int w, int me, int civ
 std::vector<std::string> WorldHeaders(bool controller) {
     std::vector<std::string> h = {"World", "System"};
     if (controller) h.push_back("Controller");
-    const std::vector<std::string> rest = {"Own Control",        "Allied Control",         "Enemy Control",
-                                           "Shielded Industry",  "Unshielded Industry",    "Shielded Population",
-                                           "Unshielded Population", "Other Population", "Own Armies",
-                                           "Allied Armies",      "Enemy Armies"};
+    const std::vector<std::string> rest = {"Own Control",           "Allied Control",      "Enemy Control",
+                                           "Shielded Industry",     "Unshielded Industry", "Shielded Population",
+                                           "Unshielded Population", "Other Population",    "Own Armies",
+                                           "Allied Armies",         "Enemy Armies"};
     h.insert(h.end(), rest.begin(), rest.end());
     return h;
 }

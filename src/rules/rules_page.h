@@ -10,7 +10,7 @@ namespace corvane {
 struct RulesPageContent {
     bool valid = false;  // a section 0-12; the viewer leaves itself as it was otherwise
     std::string caption;
-    ListContent lines;   // one column, one row per display line
+    ListContent lines;  // one column, one row per display line
 };
 RulesPageContent BuildRulesPage(int section);
 

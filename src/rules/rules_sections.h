@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/jump_path.h"
 #include "calc/power_figures.h"
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
-#include "calc/jump_path.h"
 
 namespace corvane::rules_detail {
 

@@ -11,9 +11,9 @@ namespace corvane {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual void inform(const std::string& title, const std::string& text) = 0;   // OK
-    virtual bool okCancel(const std::string& title, const std::string& text) = 0; // true: OK
-    virtual bool yesNo(const std::string& title, const std::string& text) = 0;    // true: Yes
+    virtual void inform(const std::string& title, const std::string& text) = 0;    // OK
+    virtual bool okCancel(const std::string& title, const std::string& text) = 0;  // true: OK
+    virtual bool yesNo(const std::string& title, const std::string& text) = 0;     // true: Yes
     // A line of text, at most maxBytes of game text, starting from `current`; nothing for
     // Cancel. Without a screen there is nobody to type: Cancel.
     virtual std::optional<std::string> askText(const std::string& title, const std::string& prompt,

@@ -63,17 +63,25 @@ std::string Apply(Settings& s, const std::string& key, const std::string& v) {
     auto bad = [&] { return "invalid value for " + key; };
     if (key == "--data-root") s.dataRoot = v;
     else if (key == "--host") s.host = v;
-    else if (key == "--port") { if (!ParseInt(v, 1, 65535, s.port)) return bad(); }
-    else if (key == "--account") s.account = v;
+    else if (key == "--port") {
+        if (!ParseInt(v, 1, 65535, s.port)) return bad();
+    } else if (key == "--account") s.account = v;
     else if (key == "CORVANE_FTP_PASSWORD") s.password = v;
-    else if (key == "--passive") { if (!ParseBool(v, s.passive)) return bad(); }
-    else if (key == "--login-timeout-ms") { if (!ParseInt(v, 1, 600000, s.loginTimeoutMs)) return bad(); }
-    else if (key == "--reply-timeout-ms") { if (!ParseInt(v, 1, 600000, s.replyTimeoutMs)) return bad(); }
-    else if (key == "--fetch-timeout-ms") { if (!ParseInt(v, 1, 600000, s.fetchTimeoutMs)) return bad(); }
-    else if (key == "--send-timeout-ms") { if (!ParseInt(v, 1, 600000, s.sendTimeoutMs)) return bad(); }
-    else if (key == "--updater") s.updater = v;
+    else if (key == "--passive") {
+        if (!ParseBool(v, s.passive)) return bad();
+    } else if (key == "--login-timeout-ms") {
+        if (!ParseInt(v, 1, 600000, s.loginTimeoutMs)) return bad();
+    } else if (key == "--reply-timeout-ms") {
+        if (!ParseInt(v, 1, 600000, s.replyTimeoutMs)) return bad();
+    } else if (key == "--fetch-timeout-ms") {
+        if (!ParseInt(v, 1, 600000, s.fetchTimeoutMs)) return bad();
+    } else if (key == "--send-timeout-ms") {
+        if (!ParseInt(v, 1, 600000, s.sendTimeoutMs)) return bad();
+    } else if (key == "--updater") s.updater = v;
     else if (key == "--update-keys") s.updateKeys = v;
-    else if (key == "--accept-unsigned-updates") { if (!ParseBool(v, s.acceptUnsignedUpdates)) return bad(); }
+    else if (key == "--accept-unsigned-updates") {
+        if (!ParseBool(v, s.acceptUnsignedUpdates)) return bad();
+    }
     if ((key == "--host" || key == "--account" || key == "--data-root") && v.empty()) return bad();
     return "";
 }
@@ -94,21 +102,37 @@ SettingsParse ParseSettings(const std::vector<std::string>& args, EnvLookup env)
     }
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--help" || a == "-h") { r.help = true; continue; }
+        if (a == "--help" || a == "-h") {
+            r.help = true;
+            continue;
+        }
         const Option* match = nullptr;
         std::string value;
         bool hasValue = false;
         for (const Option& o : kOptions) {
             if (!o.flag) continue;
             const std::string f = o.flag;
-            if (a == f) { match = &o; }
-            else if (a.rfind(f + "=", 0) == 0) { match = &o; value = a.substr(f.size() + 1); hasValue = true; }
+            if (a == f) {
+                match = &o;
+            } else if (a.rfind(f + "=", 0) == 0) {
+                match = &o;
+                value = a.substr(f.size() + 1);
+                hasValue = true;
+            }
         }
-        if (!match) { r.rest.push_back(a); continue; }
+        if (!match) {
+            r.rest.push_back(a);
+            continue;
+        }
         if (!hasValue) {
-            if (IsSwitch(match->flag)) { value = "yes"; }
-            else if (i + 1 < args.size()) { value = args[++i]; }
-            else { if (r.error.empty()) r.error = std::string("missing value for ") + match->flag; continue; }
+            if (IsSwitch(match->flag)) {
+                value = "yes";
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                if (r.error.empty()) r.error = std::string("missing value for ") + match->flag;
+                continue;
+            }
         }
         const std::string err = Apply(r.settings, match->flag, value);
         if (!err.empty() && r.error.empty()) r.error = err;
@@ -124,7 +148,8 @@ std::string SettingsHelp() {
     for (const Option& o : kOptions) {
         std::string left = o.flag ? std::string(o.flag) + " VALUE" : std::string("(no option)");
         if (o.flag && IsSwitch(o.flag)) left = std::string(o.flag) + "[=yes|no]";
-        out += "  " + left + std::string(left.size() < 24 ? 24 - left.size() : 1, ' ') + o.env + "\n      " + o.help + "\n";
+        out += "  " + left + std::string(left.size() < 24 ? 24 - left.size() : 1, ' ') + o.env + "\n      " + o.help +
+               "\n";
     }
     return out;
 }

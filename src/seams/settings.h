@@ -12,7 +12,7 @@ namespace corvane {
 using EnvLookup = std::function<const char*(const char*)>;
 
 struct Settings {
-    std::filesystem::path dataRoot;    // $XDG_DATA_HOME/corvane/Data (or ~/.local/share/...)
+    std::filesystem::path dataRoot;  // $XDG_DATA_HOME/corvane/Data (or ~/.local/share/...)
     std::string host = "127.0.0.1";
     int port = 21;
     std::string account = "corvane";
@@ -22,8 +22,8 @@ struct Settings {
     int replyTimeoutMs = 10000;
     int fetchTimeoutMs = 10000;
     int sendTimeoutMs = 15000;
-    std::filesystem::path updater;     // script that installs a downloaded client update
-    std::filesystem::path updateKeys;  // file of the public keys trusted to sign client updates
+    std::filesystem::path updater;       // script that installs a downloaded client update
+    std::filesystem::path updateKeys;    // file of the public keys trusted to sign client updates
     bool acceptUnsignedUpdates = false;  // from hosts that sign nothing: checksums only
     // The settings as the command line gave them ("--flag=value"), handed on to an updated client.
     std::vector<std::string> commandLine;

@@ -1,11 +1,11 @@
 #include "signin/signin.h"
 
+#include "data/credentials.h"
 #include "data/file_io.h"
 #include "data/host_turn.h"
 #include "data/loader.h"
 #include "data/text.h"
 #include "orders/order_file.h"
-#include "data/credentials.h"
 
 namespace corvane {
 namespace fs = std::filesystem;
@@ -61,7 +61,8 @@ int IdentifyPower(const fs::path& environ, const std::string& user, const std::s
     for (int p = 1; p <= kMaxPower; ++p) {
         std::string name(15, ' '), pass(10, ' ');
         for (int i = 0; i < 15; ++i) name[static_cast<size_t>(i)] = static_cast<char>(fileio::GetU8(env, 25L * p + i));
-        for (int i = 0; i < 10; ++i) pass[static_cast<size_t>(i)] = static_cast<char>(fileio::GetU8(env, 25L * p + 15 + i));
+        for (int i = 0; i < 10; ++i)
+            pass[static_cast<size_t>(i)] = static_cast<char>(fileio::GetU8(env, 25L * p + 15 + i));
         if (TrimRight(DecodeUserName(name)) != wantUser) continue;
         // The first slot of that name decides, as on the host.
         std::string decoded = TrimRight(DecodePassword(pass));

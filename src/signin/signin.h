@@ -2,8 +2,8 @@
 // The three sign-in actions, the credential check and the start of a game, without windows.
 #include <string>
 
-#include "seams/dialogs.h"
 #include "data/session.h"
+#include "seams/dialogs.h"
 #include "seams/transfers.h"
 
 namespace corvane {

@@ -17,9 +17,9 @@ using ColonyValues = std::array<int, 4>;
 inline constexpr char kColonyCalcIntro[] =
     "To use this calculator, enter three of the values in the boxes below, leaving the value to be calculated at "
     "0.  Select the calculate button, and the calculated value will be displayed.";
-inline constexpr std::array<const char*, 4> kColonyBoxLabels = {
-    "Total Workers on World", "Resource Potential of World", "Industrial Output of World",
-    "Resource Points Mined per Turn"};
+inline constexpr std::array<const char*, 4> kColonyBoxLabels = {"Total Workers on World", "Resource Potential of World",
+                                                                "Industrial Output of World",
+                                                                "Resource Points Mined per Turn"};
 inline constexpr char kNumbersOnlyTitle[] = "Enter Numbers Only!";
 inline constexpr char kNumbersOnlyText[] = "Only numeric values may be entered into these boxes";
 
@@ -46,9 +46,9 @@ inline constexpr int kColonyModifierRows = 6;
 struct ColonyModifiersContent {
     std::string caption;
     std::array<std::string, kColonyModifierRows + 1> descr;  // row 6: "Total Modifiers:"
-    std::array<int, kColonyModifierRows + 1> values{};        // row 6: the total
-    std::string explanation;  // the line under the total
-    bool chanceShown = false;  // the percentage and its second line
+    std::array<int, kColonyModifierRows + 1> values{};       // row 6: the total
+    std::string explanation;                                 // the line under the total
+    bool chanceShown = false;                                // the percentage and its second line
     std::string percent, explanation2;
 };
 ColonyModifiersContent BuildColonyModifiers(const Session& s, int world);

@@ -23,14 +23,10 @@ bool IsCode(const std::string& line) {
            std::isdigit(static_cast<unsigned char>(line[2]));
 }
 
-bool SafeArgument(const std::string& s) {
-    return !s.empty() && s.find_first_of("\r\n") == std::string::npos;
-}
+bool SafeArgument(const std::string& s) { return !s.empty() && s.find_first_of("\r\n") == std::string::npos; }
 
 // A time limit as an error text names it: "10 s", "300 ms".
-std::string Limit(int ms) {
-    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
-}
+std::string Limit(int ms) { return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms"; }
 
 }  // namespace
 
@@ -453,7 +449,8 @@ std::string FtpEngine::hostGone() const {
 }
 
 std::string FtpEngine::refusedNote() const {
-    return refusedPeer_.empty() ? "" : "; refused a data connection from " + refusedPeer_ + ", which is not the game host";
+    return refusedPeer_.empty() ? ""
+                                : "; refused a data connection from " + refusedPeer_ + ", which is not the game host";
 }
 
 bool FtpEngine::openDataChannel() {
@@ -594,11 +591,13 @@ bool FtpEngine::runGet(const std::string& remote, QIODevice& file) {
     activityMs_ = 0;
     if (code >= 300) return (lastError_ = "refused " + ReplyReason(finalReply_)), false;
     if (sinkFailed_)
-        return (lastError_ = tooLong_ ? "the host sent more than the " + std::to_string(fetchLimit_) + " bytes the file may have"
-                                      : "cannot write the local file"),
+        return (lastError_ =
+                    tooLong_ ? "the host sent more than the " + std::to_string(fetchLimit_) + " bytes the file may have"
+                             : "cannot write the local file"),
                false;
     if (dataFailed_) return (lastError_ = "the data connection failed"), false;
-    if (!controlUp_ && (code == 0 || !dataClosed_)) return (lastError_ = hostGone() + " before the file arrived"), false;
+    if (!controlUp_ && (code == 0 || !dataClosed_))
+        return (lastError_ = hostGone() + " before the file arrived"), false;
     if (code == 0) {
         timedOut_ = true;
         lastError_ = "timed out: nothing from the game host for " + Limit(settings_.fetchTimeoutMs) + refusedNote();
@@ -634,9 +633,9 @@ bool FtpEngine::runPut(const std::string& remote, QIODevice& file, qint64 length
     if (!dataConnected_ || !data_ || !prelimSeen_) {
         timedOut_ = controlUp_ && !dataFailed_;
         lastError_ = !controlUp_ ? hostGone()
-                     : dataFailed_ ? "the data connection failed"
-                                   : "timed out: no data connection within " + Limit(settings_.sendTimeoutMs) +
-                                         refusedNote();
+                     : dataFailed_
+                         ? "the data connection failed"
+                         : "timed out: no data connection within " + Limit(settings_.sendTimeoutMs) + refusedNote();
         return false;
     }
 

@@ -22,9 +22,9 @@
 
 #include <QDeadlineTimer>
 
+#include "data/session.h"
 #include "seams/dialogs.h"
 #include "seams/settings.h"
-#include "data/session.h"
 
 class QEventLoop;
 class QIODevice;

@@ -22,11 +22,14 @@ using namespace transfer_text;
 namespace {
 
 int PercentAfter(const std::string& name) {
-    struct Step { const char* file; int percent; };
-    static constexpr Step kSteps[] = {
-        {"Allies.Dat", 8},  {"Army1.Dat", 17},  {"Army2.Dat", 25},  {"Army3.Dat", 25}, {"Environ.Dat", 33},
-        {"Power.Dat", 42},  {"Sched.Dat", 50},  {"Ship1.Dat", 58},  {"Ship2.Dat", 67}, {"Ship3.Dat", 67},
-        {"Squad.Dat", 67},  {"System.Dat", 75}, {"World1.Dat", 83}, {"World2.Dat", 92}};
+    struct Step {
+        const char* file;
+        int percent;
+    };
+    static constexpr Step kSteps[] = {{"Allies.Dat", 8},   {"Army1.Dat", 17}, {"Army2.Dat", 25}, {"Army3.Dat", 25},
+                                      {"Environ.Dat", 33}, {"Power.Dat", 42}, {"Sched.Dat", 50}, {"Ship1.Dat", 58},
+                                      {"Ship2.Dat", 67},   {"Ship3.Dat", 67}, {"Squad.Dat", 67}, {"System.Dat", 75},
+                                      {"World1.Dat", 83},  {"World2.Dat", 92}};
     for (const Step& s : kSteps)
         if (name == s.file) return s.percent;
     return 100;  // the power's own files come last

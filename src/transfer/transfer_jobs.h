@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <string>
 
+#include "data/session.h"
 #include "seams/dialogs.h"
 #include "seams/settings.h"
-#include "data/session.h"
 #include "seams/transfers.h"
 
 namespace corvane {
@@ -62,7 +62,7 @@ inline constexpr const char* kStagingPrefix = ".incoming.";
 // Host folder of client updates and the files fetched from it.
 inline constexpr const char* kUpdateFolder = "ProgBU";
 inline constexpr const char* kUpdateArchive = "CorvanePlayerInt.zip";
-inline constexpr const char* kUpdateSignature = "CorvanePlayerInt.zip.sig";   // Ed25519, in hexadecimal
+inline constexpr const char* kUpdateSignature = "CorvanePlayerInt.zip.sig";  // Ed25519, in hexadecimal
 inline constexpr const char* kUpdateDigest = "CorvanePlayerInt.zip.sha256";  // "hex  name" as sha256sum writes
 // The update installer beside the program when the settings name none. It is started by its
 // absolute path, without a shell, with the checked archive's absolute path and then the

@@ -199,7 +199,8 @@ ArchiveCheck CheckArchive(const Bytes& zip) {
         return c;
     };
     const Reader r{zip};
-    if (zip.size() > kMaxArchiveBytes) return refuse("the archive is larger than " + std::to_string(kMaxArchiveBytes) + " bytes");
+    if (zip.size() > kMaxArchiveBytes)
+        return refuse("the archive is larger than " + std::to_string(kMaxArchiveBytes) + " bytes");
     // The end record lies within the last 64 KiB (its comment at most that long).
     uint64_t end = UINT64_MAX;
     if (zip.size() >= 22) {
@@ -215,8 +216,7 @@ ArchiveCheck CheckArchive(const Bytes& zip) {
     if (end == UINT64_MAX) return refuse("it is not a zip archive");
     const uint32_t count = r.u16(end + 10);
     const uint64_t dirSize = r.u32(end + 12), dirAt = r.u32(end + 16);
-    if (r.u16(end + 4) != 0 || r.u16(end + 6) != 0 || r.u16(end + 8) != count)
-        return refuse("it is a split archive");
+    if (r.u16(end + 4) != 0 || r.u16(end + 6) != 0 || r.u16(end + 8) != count) return refuse("it is a split archive");
     if (count > static_cast<uint32_t>(kMaxEntries))
         return refuse("it has more than " + std::to_string(kMaxEntries) + " entries");
     if (dirAt + dirSize > end) return refuse("its directory lies outside it");
@@ -233,7 +233,8 @@ ArchiveCheck CheckArchive(const Bytes& zip) {
         const uint32_t external = r.u32(at + 38);
         const uint64_t local = r.u32(at + 42);
         if (!r.has(at + 46, nameLen)) return refuse("its directory is damaged");
-        const std::string name(zip.begin() + static_cast<long>(at + 46), zip.begin() + static_cast<long>(at + 46 + nameLen));
+        const std::string name(zip.begin() + static_cast<long>(at + 46),
+                               zip.begin() + static_cast<long>(at + 46 + nameLen));
         at += 46 + nameLen + extraLen + commentLen;
 
         const std::string what = "its entry \"" + (PlainName(name) ? name : std::string("(unusual name)")) + "\" ";
@@ -281,21 +282,49 @@ Bytes WriteArchive(const std::vector<ArchiveEntry>& entries) {
         const auto offset = static_cast<uint32_t>(out.size());
         const auto nameLen = static_cast<uint32_t>(e.name.size());
         // local header: version 2.0, no flags, stored, 1980-01-01 00:00
-        u32(out, kLocalSig); u16(out, 20); u16(out, 0); u16(out, 0); u16(out, 0); u16(out, 0x21);
-        u32(out, crc); u32(out, size); u32(out, size); u16(out, nameLen); u16(out, 0);
+        u32(out, kLocalSig);
+        u16(out, 20);
+        u16(out, 0);
+        u16(out, 0);
+        u16(out, 0);
+        u16(out, 0x21);
+        u32(out, crc);
+        u32(out, size);
+        u32(out, size);
+        u16(out, nameLen);
+        u16(out, 0);
         out.insert(out.end(), e.name.begin(), e.name.end());
         out.insert(out.end(), e.data.begin(), e.data.end());
         // directory entry, made on Unix so that the mode travels
-        u32(dir, kCentralSig); u16(dir, 0x0300 | 20); u16(dir, 20); u16(dir, 0); u16(dir, 0); u16(dir, 0);
-        u16(dir, 0x21); u32(dir, crc); u32(dir, size); u32(dir, size); u16(dir, nameLen); u16(dir, 0); u16(dir, 0);
-        u16(dir, 0); u16(dir, 0); u32(dir, e.mode << 16); u32(dir, offset);
+        u32(dir, kCentralSig);
+        u16(dir, 0x0300 | 20);
+        u16(dir, 20);
+        u16(dir, 0);
+        u16(dir, 0);
+        u16(dir, 0);
+        u16(dir, 0x21);
+        u32(dir, crc);
+        u32(dir, size);
+        u32(dir, size);
+        u16(dir, nameLen);
+        u16(dir, 0);
+        u16(dir, 0);
+        u16(dir, 0);
+        u16(dir, 0);
+        u32(dir, e.mode << 16);
+        u32(dir, offset);
         dir.insert(dir.end(), e.name.begin(), e.name.end());
     }
     const auto dirAt = static_cast<uint32_t>(out.size());
     out.insert(out.end(), dir.begin(), dir.end());
-    u32(out, kEndSig); u16(out, 0); u16(out, 0);
-    u16(out, static_cast<uint32_t>(entries.size())); u16(out, static_cast<uint32_t>(entries.size()));
-    u32(out, static_cast<uint32_t>(dir.size())); u32(out, dirAt); u16(out, 0);
+    u32(out, kEndSig);
+    u16(out, 0);
+    u16(out, 0);
+    u16(out, static_cast<uint32_t>(entries.size()));
+    u16(out, static_cast<uint32_t>(entries.size()));
+    u32(out, static_cast<uint32_t>(dir.size()));
+    u32(out, dirAt);
+    u16(out, 0);
     return out;
 }
 
@@ -314,7 +343,8 @@ UpdateVerdict JudgeUpdate(const UpdateFiles& files, const UpdatePolicy& policy) 
         if (!policy.keyError.empty()) return refuse(policy.keyError);
         if (!sig) return refuse("its signature file does not hold a signature");
         if (policy.keys.empty()) return refuse("it is signed, but no key to check the signature is set up");
-        if (!SignedBy(files.archive, *sig, policy.keys)) return refuse("its signature is not valid for any trusted key");
+        if (!SignedBy(files.archive, *sig, policy.keys))
+            return refuse("its signature is not valid for any trusted key");
         v.isSigned = true;
     } else if (!policy.acceptUnsigned) {
         return refuse("it is not signed");

@@ -37,7 +37,9 @@ inline constexpr size_t kMaxSideFileBytes = 4096;
 
 std::string ToHex(const unsigned char* data, size_t n);
 template <size_t N>
-std::string ToHex(const std::array<unsigned char, N>& a) { return ToHex(a.data(), N); }
+std::string ToHex(const std::array<unsigned char, N>& a) {
+    return ToHex(a.data(), N);
+}
 // Exactly N bytes in hexadecimal, surrounding blanks and line ends allowed.
 template <size_t N>
 std::optional<std::array<unsigned char, N>> FromHex(const std::string& text);
@@ -94,7 +96,7 @@ struct UpdatePolicy {
     std::vector<PublicKey> keys;
     bool acceptUnsigned = false;  // hosts that sign nothing: checksums and digest only
     int currentVersion = 0;
-    std::string keyError;         // the key file could not be used
+    std::string keyError;  // the key file could not be used
 };
 
 struct UpdateVerdict {

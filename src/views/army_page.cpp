@@ -28,9 +28,9 @@ Step StepArmy(const Session& s, int from, bool sameWorld, bool forward) {
     const int cp = s.CurrentPower;
     if (cp < 1 || cp > kMaxPower) return {};
     const int world = t.ArmyWorld[from];
-    return {StepRound(s.index.ArmiesOf(cp), from, forward,
-                      [&](int a) { return !sameWorld || t.ArmyWorld[a] == world; }),
-            std::nullopt};
+    return {
+        StepRound(s.index.ArmiesOf(cp), from, forward, [&](int a) { return !sameWorld || t.ArmyWorld[a] == world; }),
+        std::nullopt};
 }
 
 }  // namespace
@@ -49,9 +49,9 @@ ArmyPageContent BuildArmyPage(const Session& s) {
     const std::string name = t.ArmyName[army];
     c.army = army;
     if (name == kUnnamed)
-        c.namePrompt = NamePrompt{"Enter Army Name",
-                                  "This army is unnamed. Please enter a name for the army (no more than 10 characters)",
-                                  name, 10};
+        c.namePrompt =
+            NamePrompt{"Enter Army Name",
+                       "This army is unnamed. Please enter a name for the army (no more than 10 characters)", name, 10};
     c.caption = PowerNameText(st, t.ArmyOwner[army]) + " " + ArmyTypeName(type) + " '" + name + "'";
     c.type = ArmyTypeName(type);
     c.picture = ArmyPictureName(PictureSets(st).of(t.ArmyOwner[army]), type);
@@ -129,7 +129,7 @@ Outcome ArmyOrdersGate(Session& s, int army) {
     if (!s.busy.mayWrite()) return Outcome::busy();
     if (!OwnArmy(s, army)) return Outcome::refused("", "");
     const int type = s.store.tables().ArmyType[army];
-    const char* text = type == 1                  ? "Militia corps may never be issued orders"
+    const char* text = type == 1                    ? "Militia corps may never be issued orders"
                        : type == 249 || type == 250 ? "Disordered infantry corps may never be issued orders"
                                                     : nullptr;
     if (!text) return Outcome::done();

@@ -11,9 +11,9 @@ namespace corvane {
 struct ArmyPageContent {
     std::optional<Refusal> refusal;  // not an army of this power: nothing else is filled
     int army = 0;
-    int world = 0;    // 0: loaded on a ship
-    int system = 0;   // the world's system
-    int carrier = 0;  // the ship carrying a loaded army (0 none found)
+    int world = 0;                         // 0: loaded on a ship
+    int system = 0;                        // the world's system
+    int carrier = 0;                       // the ship carrying a loaded army (0 none found)
     std::optional<NamePrompt> namePrompt;  // the army is still unnamed
 
     std::string caption, type;

@@ -118,8 +118,9 @@ void ArmyWindow::build() {
     next_ = Button(central, kCmdNext);
     power_ = Button(central, kCmdPower);
     const std::array<QPushButton*, 10> grid = {orders_b_, group_, world_b_, system_b_, report_,
-                                               prev_, next_, prevLoc_, nextLoc_, power_};
-    for (size_t i = 0; i < grid.size(); ++i) buttons->addWidget(grid[i], static_cast<int>(i / 5), static_cast<int>(i % 5));
+                                               prev_,     next_,  prevLoc_, nextLoc_,  power_};
+    for (size_t i = 0; i < grid.size(); ++i)
+        buttons->addWidget(grid[i], static_cast<int>(i / 5), static_cast<int>(i % 5));
     root->addLayout(buttons);
 
     connect(orders_b_, &QPushButton::clicked, this, [this] {

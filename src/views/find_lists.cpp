@@ -94,8 +94,8 @@ std::string FoundWorldText(const Session& s, int w) {
 
 FoundList BuildWorldFindList(const Session& s) {
     FoundList c = Titled("Worlds visible to " + PowerNameText(s.store, s.CurrentPower),
-                           "Click on one of the worlds at the left to view detailed information about that world.  "
-                           "Note that worlds controled by this power are marked with a *.");
+                         "Click on one of the worlds at the left to view detailed information about that world.  "
+                         "Note that worlds controled by this power are marked with a *.");
     const GameTables& t = s.store.tables();
     for (int w = 1; w <= std::min(t.WorldCount, kMaxWorld); ++w)
         if (t.WorldKnown[w]) c.rows.push_back({w, FoundWorldText(s, w)});
@@ -120,8 +120,8 @@ std::string FoundShipText(const Session& s, int ship) {
 
 FoundList BuildShipFindList(const Session& s) {
     FoundList c = Titled("Ships belonging to " + PowerNameText(s.store, s.CurrentPower),
-                           "Click on one of the ships at the left to view detailed information about that ship.  "
-                           "Note that ships belonging to other powers are not visible using this function");
+                         "Click on one of the ships at the left to view detailed information about that ship.  "
+                         "Note that ships belonging to other powers are not visible using this function");
     if (!IsPower(s.CurrentPower)) return c;
     const auto ships = s.index.ShipsOf(s.CurrentPower);
     if (ships.empty()) return c;
@@ -152,8 +152,8 @@ std::string FoundArmyText(const Session& s, int army) {
 
 FoundList BuildArmyFindList(const Session& s) {
     FoundList c = Titled("Army of the " + PowerNameText(s.store, s.CurrentPower),
-                           "Click on one of the corps at the left to view detailed information about that unit.  Note "
-                           "that corps belonging to other powers are not visible using this function");
+                         "Click on one of the corps at the left to view detailed information about that unit.  Note "
+                         "that corps belonging to other powers are not visible using this function");
     if (!IsPower(s.CurrentPower)) return c;
     for (int army : s.index.ArmiesOf(s.CurrentPower)) c.rows.push_back({army, FoundArmyText(s, army)});
     SortRowsByText(c.rows);
@@ -162,9 +162,9 @@ FoundList BuildArmyFindList(const Session& s) {
 
 FoundList BuildSquadronFindList(const Session& s) {
     FoundList c = Titled("Squadrons belonging to " + PowerNameText(s.store, s.CurrentPower),
-                           "Click on one of the squadrons at the left to view detailed information about that "
-                           "squadron.  Note that squadrons belonging to other powers are not visible using this "
-                           "function");
+                         "Click on one of the squadrons at the left to view detailed information about that "
+                         "squadron.  Note that squadrons belonging to other powers are not visible using this "
+                         "function");
     const int cp = s.CurrentPower;
     if (IsPower(cp)) {
         const GameTables& t = s.store.tables();

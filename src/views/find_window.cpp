@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,8 +74,7 @@ ListContent ToListContent(const FoundList& found, const char* header) {
 
 // ---- find lists
 
-FindWindow::FindWindow(WindowContext& context, Kind kind, QWidget* parent)
-    : QDialog(parent), c_(context), kind_(kind) {
+FindWindow::FindWindow(WindowContext& context, Kind kind, QWidget* parent) : QDialog(parent), c_(context), kind_(kind) {
     setObjectName(QString::fromLatin1(KindOf(kind).name));
     auto* root = new QHBoxLayout(this);
     list_ = new ListPanel(this, "lstFound", true);
@@ -150,8 +149,7 @@ void FindWindow::reject() {
 
 // ---- homeworld
 
-SelectHomeworldWindow::SelectHomeworldWindow(WindowContext& context, QWidget* parent)
-    : QDialog(parent), c_(context) {
+SelectHomeworldWindow::SelectHomeworldWindow(WindowContext& context, QWidget* parent) : QDialog(parent), c_(context) {
     setObjectName(QStringLiteral("frmSelectHomeworld"));
     setModal(true);
     auto* root = new QVBoxLayout(this);
@@ -239,8 +237,7 @@ void ChangeColorsWindow::chooseFlag(int pictureSet) {
     refresh();
 }
 
-SelectColorPowerWindow::SelectColorPowerWindow(WindowContext& context, QWidget* parent)
-    : QDialog(parent), c_(context) {
+SelectColorPowerWindow::SelectColorPowerWindow(WindowContext& context, QWidget* parent) : QDialog(parent), c_(context) {
     setObjectName(QStringLiteral("frmSelectColorPower"));
     setModal(true);
     auto* root = new QVBoxLayout(this);

@@ -42,7 +42,7 @@ private:
     WindowContext& c_;
     Kind kind_;
     QPointer<QWidget> from_;
-    QLabel *fixed_;
+    QLabel* fixed_;
     kit::ListPanel* list_;
 };
 

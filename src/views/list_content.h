@@ -12,7 +12,7 @@ struct ListRow {
     int unit = 0;                    // what a click or double click opens; 0 for none
     std::vector<std::string> cells;  // one per column
     bool coloured = false;
-    Rgb colour;                      // the row's text colour when `coloured`
+    Rgb colour;  // the row's text colour when `coloured`
 };
 
 struct ListContent {

@@ -1,7 +1,7 @@
 #include "views/navigation.h"
 
-#include "calc/power_figures.h"
 #include "calc/game.h"
+#include "calc/power_figures.h"
 #include "data/loader.h"
 #include "signin/signin.h"
 #include "views/power_page.h"
@@ -93,8 +93,9 @@ std::optional<std::string> ScenarioStatusText(const Session& s) {
     }
     std::string text = "This is the 'After Armageddon' scenario.  This power controls " + ns;
     if (n < 5)
-        return text + " of the 5 fecund worlds which must be controlled by turn 20 in order to be released from the "
-                      "special scenario rules.";
+        return text +
+               " of the 5 fecund worlds which must be controlled by turn 20 in order to be released from the "
+               "special scenario rules.";
     return text + " fecund worlds and is eligible to be released from the special scenario rules.";
 }
 

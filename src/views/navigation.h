@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "seams/dialogs.h"
 #include "data/session.h"
+#include "seams/dialogs.h"
 #include "seams/transfers.h"
 
 namespace corvane {

@@ -47,7 +47,9 @@ struct Go {
     std::optional<Refusal> message;
 
     static Go to(View v, int unit) { return {v, unit, std::nullopt}; }
-    static Go say(std::string title, std::string text) { return {std::nullopt, 0, Refusal{std::move(title), std::move(text)}}; }
+    static Go say(std::string title, std::string text) {
+        return {std::nullopt, 0, Refusal{std::move(title), std::move(text)}};
+    }
     static Go stay() { return {}; }
     friend bool operator==(const Go&, const Go&) = default;
 };
@@ -125,11 +127,11 @@ std::string NameFromTyped(const std::string& typed);
 Refusal NameTooLong(int maxBytes);
 
 struct NameTarget {
-    int kind;          // rename kind of the order file
-    int number;        // unit number
-    int maxBytes;      // stored width
-    std::string current;                               // the name now
-    std::function<bool(const std::string&)> write;     // the name setter
+    int kind;                                       // rename kind of the order file
+    int number;                                     // unit number
+    int maxBytes;                                   // stored width
+    std::string current;                            // the name now
+    std::function<bool(const std::string&)> write;  // the name setter
 };
 // Stores a cleaned name (never "" here): nothing for the present name, "unnamed" without a
 // rename record, any other name only after its rename record, refused when the turn's 50 are

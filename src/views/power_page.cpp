@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "calc/game.h"
 #include "calc/power_figures.h"
 #include "calc/texts.h"
-#include "calc/game.h"
 #include "data/credentials.h"
 #include "data/host_turn.h"
 
@@ -40,9 +40,9 @@ const std::array<TechLabel, kTechCount> kTechLabels = {{
 }};
 
 std::array<int, kTechCount> PowerTechLevels(const GameStore& st, int p) {
-    return {st.tables().PowerInterplanetary[p], st.tables().PowerInterstellar[p], st.tables().PowerForceField[p],
+    return {st.tables().PowerInterplanetary[p], st.tables().PowerInterstellar[p],  st.tables().PowerForceField[p],
             st.tables().PowerXenoTech[p],       st.tables().PowerDamageControl[p], st.tables().PowerECM[p],
-            st.tables().PowerECCM[p],           st.tables().PowerTerraforming[p], st.tables().PowerSurfaceWarfare[p],
+            st.tables().PowerECCM[p],           st.tables().PowerTerraforming[p],  st.tables().PowerSurfaceWarfare[p],
             st.tables().PowerAssimilation[p],   st.tables().PowerScanner[p]};
 }
 
@@ -58,9 +58,7 @@ ColouredText ReputationLine(int r) {
     return {"This power is considered a villain with " + n + " reputation points", kRed};
 }
 
-int PageReputation(const GameStore& store, int p) {
-    return IsPlayerPower(store, p) ? store.tables().Reputation[p] : 0;
-}
+int PageReputation(const GameStore& store, int p) { return IsPlayerPower(store, p) ? store.tables().Reputation[p] : 0; }
 
 std::string ResearchCostLine(int order, int cost) {
     int shown = 0;
@@ -104,8 +102,7 @@ int WholeMinutesBetween(double a, double b) {
 }
 
 SubmissionState SubmissionStateFor(double last, double now) {
-    if (last != 0)
-        return {"Orders Previously Submitted", SubmittedAgoText(WholeMinutesBetween(last, now)), kDarkGreen};
+    if (last != 0) return {"Orders Previously Submitted", SubmittedAgoText(WholeMinutesBetween(last, now)), kDarkGreen};
     return {"No Orders Submitted for This Turn",
             "No orders for the current turn have been submitted FROM THIS COMPUTER", kDarkRed};
 }
@@ -116,9 +113,7 @@ std::optional<bool> ScenarioButtonVisible(int code, int currentPower) {
     return std::nullopt;
 }
 
-std::string DiplomacyTypeText(int type) {
-    return type == 1 ? "Restricted Diplomacy" : "Unlimited Diplomacy";
-}
+std::string DiplomacyTypeText(int type) { return type == 1 ? "Restricted Diplomacy" : "Unlimited Diplomacy"; }
 
 std::string OldTurnWarning(int hostTurn, int localTurn) {
     if (hostTurn <= localTurn) return "";
@@ -127,11 +122,10 @@ std::string OldTurnWarning(int hostTurn, int localTurn) {
            ".  Orders given now are for turn " + local + " and will not count: use Download Data Files first.";
 }
 
-
-
 Outcome ClearPublicWorksWithoutPopulation(Session& s) {
     const int p = s.CurrentPower;
-    if (s.store.tables().PowerPublicWorks[p] == 0 || PowerPopulation(Game(s.store, s.index), p) > 0) return Outcome::done();
+    if (s.store.tables().PowerPublicWorks[p] == 0 || PowerPopulation(Game(s.store, s.index), p) > 0)
+        return Outcome::done();
     if (!s.busy.mayWrite()) return Outcome::busy();
     Writes w;
     w(s.store.SetPowerPublicWorks(p, 0));

@@ -14,7 +14,7 @@ namespace corvane {
 
 inline constexpr int kTechCount = 11;
 struct TechLabel {
-    const char* text;     // followed by the level
+    const char* text;  // followed by the level
     const char* toolTip;
 };
 // In the order of lblTech 0..10.
@@ -93,6 +93,5 @@ PowerPageContent BuildPowerPage(const Session& s, double now);
 // A power without population may order no public works (the host would refuse them): clears
 // an ordered amount. The home page runs it before each refill.
 Outcome ClearPublicWorksWithoutPopulation(Session& s);
-
 
 }  // namespace corvane

@@ -18,11 +18,11 @@
 #include <algorithm>
 
 #include "kit/game_text_ui.h"
+#include "kit/pictures_ui.h"
 #include "kit/widgets_ui.h"
 #include "orders/order_file.h"
-#include "views/navigation.h"
-#include "kit/pictures_ui.h"
 #include "views/find_lists.h"
+#include "views/navigation.h"
 #include "views/power_page.h"
 
 namespace corvane {
@@ -32,15 +32,28 @@ using namespace kit;
 namespace {
 
 // The page's controls: object name, caption, tool tip.
-constexpr ControlSpec kCmdHomeworld{"cmdHomeworld", "Choose Homeworld", "Click here to choose a new homeworld for this power"};
-constexpr ControlSpec kCmdColors{"cmdColors", "Change Colors", "Click here to access the menu for choosing a new color to represent this power"};
+constexpr ControlSpec kCmdHomeworld{"cmdHomeworld", "Choose Homeworld",
+                                    "Click here to choose a new homeworld for this power"};
+constexpr ControlSpec kCmdColors{"cmdColors", "Change Colors",
+                                 "Click here to access the menu for choosing a new color to represent this power"};
 constexpr ControlSpec kCmdResearch{"cmdResearch", "Research Orders", "Click here to access the Research Orders menu"};
-constexpr ControlSpec kCmdPubWks{"cmdPubWks", "Public Works Orders", "Click here to access the Public Works Orders menu"};
-constexpr ControlSpec kCmdAlly{"cmdAlly", "Alliance Orders", "Click here to access a menu allowing this power to order an alliance with another power"};
-constexpr ControlSpec kCmdTransTreas{"cmdTransTreas", "Transfer Treasury", "Click here to access a menu allowing this power to transfer treasury points to another power"};
-constexpr ControlSpec kCmdTransTech{"cmdTransTech", "Transfer Technology", "Click here to access a menu allowing this power to transfer technology to another power"};
-constexpr ControlSpec kCmdMsg{"cmdMsg", "Diplomatic Messages", "Click here to access the Dipomatic Messages window (used for both outgoing and incomming messages)"};
-constexpr ControlSpec kCmdSubmit{"cmdSubmit", " Submit Orders", "Click here to submit your orders over the internet (you must have an internet connection for the orders to be transmitted)"};
+constexpr ControlSpec kCmdPubWks{"cmdPubWks", "Public Works Orders",
+                                 "Click here to access the Public Works Orders menu"};
+constexpr ControlSpec kCmdAlly{
+    "cmdAlly", "Alliance Orders",
+    "Click here to access a menu allowing this power to order an alliance with another power"};
+constexpr ControlSpec kCmdTransTreas{
+    "cmdTransTreas", "Transfer Treasury",
+    "Click here to access a menu allowing this power to transfer treasury points to another power"};
+constexpr ControlSpec kCmdTransTech{
+    "cmdTransTech", "Transfer Technology",
+    "Click here to access a menu allowing this power to transfer technology to another power"};
+constexpr ControlSpec kCmdMsg{
+    "cmdMsg", "Diplomatic Messages",
+    "Click here to access the Dipomatic Messages window (used for both outgoing and incomming messages)"};
+constexpr ControlSpec kCmdSubmit{"cmdSubmit", " Submit Orders",
+                                 "Click here to submit your orders over the internet (you must have an internet "
+                                 "connection for the orders to be transmitted)"};
 constexpr ControlSpec kCmdScn{"cmdScn", "Scenario Special Rules", nullptr};
 constexpr ControlSpec kImgShip0{"imgShip0", nullptr, nullptr};
 constexpr ControlSpec kLblPower{"lblPower", nullptr, nullptr};
@@ -51,7 +64,8 @@ constexpr ControlSpec kLblTreas{"lblTreas", nullptr, nullptr};
 constexpr ControlSpec kLblDipRep{"lblDipRep", nullptr, nullptr};
 constexpr ControlSpec kLblDipType{"lblDipType", nullptr, nullptr};
 constexpr ControlSpec kLblHomeworld{"lblHomeworld", nullptr, nullptr};
-constexpr ControlSpec kImgWorld{"imgWorld", nullptr, "Click here to go directly to the World Data window for this power's homeworld"};
+constexpr ControlSpec kImgWorld{"imgWorld", nullptr,
+                                "Click here to go directly to the World Data window for this power's homeworld"};
 constexpr ControlSpec kImgShip1{"imgShip1", nullptr, nullptr};
 constexpr ControlSpec kImgShip2{"imgShip2", nullptr, nullptr};
 constexpr ControlSpec kLblTechTot{"lblTechTot", nullptr, nullptr};
@@ -62,8 +76,11 @@ constexpr ControlSpec kLblTotShips{"lblTotShips", nullptr, nullptr};
 constexpr ControlSpec kLblTotStarShips{"lblTotStarShips", nullptr, nullptr};
 constexpr ControlSpec kLblTotArmies{"lblTotArmies", nullptr, nullptr};
 constexpr ControlSpec kLbl01{"lbl01", "Projected Expenditures for upcoming turn", nullptr};
-constexpr ControlSpec kLblMaint{"lblMaint", nullptr, "These are the currently projected costs for maintaining ships and armies"};
-constexpr ControlSpec kLblLifeSup{"lblLifeSup", nullptr, "These are the projected costs for maintaining life support for civilians on barren and hostile controlled worlds"};
+constexpr ControlSpec kLblMaint{"lblMaint", nullptr,
+                                "These are the currently projected costs for maintaining ships and armies"};
+constexpr ControlSpec kLblLifeSup{
+    "lblLifeSup", nullptr,
+    "These are the projected costs for maintaining life support for civilians on barren and hostile controlled worlds"};
 constexpr ControlSpec kLblResearch{"lblResearch", nullptr, "These are the projected costs for ordered research"};
 constexpr ControlSpec kLblPubWks{"lblPubWks", nullptr, "These are the projected costs for ordered public works"};
 constexpr ControlSpec kLblAllies{"lblAllies", "Allied Powers", nullptr};
@@ -79,7 +96,8 @@ constexpr char kChangeColors[] = "frmChangeColors";
 
 PowerWindow::PowerWindow(WindowContext& context, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint),
-      c_(context), s_(context.session) {
+      c_(context),
+      s_(context.session) {
     setObjectName(QStringLiteral("frmPower"));
     setWindowTitle(QStringLiteral("Power Home Page"));
     menu_ = new NavigationMenu(c_, View::Power, this);

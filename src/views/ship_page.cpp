@@ -88,18 +88,17 @@ ShipPageContent BuildShipPage(const Session& s) {
 
     const std::string name = t.ShipName[ship];
     if (name == kUnnamed)
-        c.namePrompt = NamePrompt{"Enter Ship Name",
-                                  "This " + ShipTypeName(type) +
-                                      " is unnamed. Please enter a name for the ship (no more than 15 characters)",
-                                  name, 15};
+        c.namePrompt = NamePrompt{
+            "Enter Ship Name",
+            "This " + ShipTypeName(type) + " is unnamed. Please enter a name for the ship (no more than 15 characters)",
+            name, 15};
     c.caption = PowerNameText(st, t.ShipOwner[ship]) + " " + ShipTypeName(type) + " '" + name + "'";
     c.picture = ShipPictureName(PictureSets(st).of(t.ShipOwner[ship]), type);
     c.travel = TravelText(type);
     if (type == 1 || type == 2 || type == 6) c.cargo = CargoText(g, ship);
     c.tech = {"Force Field Tech Level:  " + N(t.ShipForceField[ship]),
-              "Damage Control Tech Level:  " + N(t.ShipDamageControl[ship]),
-              "ECM Tech Level:  " + N(t.ShipECM[ship]), "ECCM Tech Level:  " + N(t.ShipECCM[ship]),
-              "Scanner Tech Level:  " + N(t.ShipScanner[ship])};
+              "Damage Control Tech Level:  " + N(t.ShipDamageControl[ship]), "ECM Tech Level:  " + N(t.ShipECM[ship]),
+              "ECCM Tech Level:  " + N(t.ShipECCM[ship]), "Scanner Tech Level:  " + N(t.ShipScanner[ship])};
     c.experience = ExperienceText(t.ShipExperience[ship]);
     c.damage = "Current damage: " + N(t.ShipDamage[ship]);
     c.damageColour = DamageColour(t.ShipDamage[ship], type);

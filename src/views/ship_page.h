@@ -11,8 +11,8 @@ namespace corvane {
 struct ShipPageContent {
     std::optional<Refusal> refusal;  // not a ship of this power: nothing else is filled
     int ship = 0, system = 0, place = 0;
-    int world = 0;     // the world it orbits, for "View World" (0: none)
-    int squadron = 0;  // 1-10, 0 none
+    int world = 0;                         // the world it orbits, for "View World" (0: none)
+    int squadron = 0;                      // 1-10, 0 none
     std::optional<NamePrompt> namePrompt;  // the ship is still unnamed
 
     std::string caption, travel;  // travel "" for an unknown type

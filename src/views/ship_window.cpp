@@ -131,9 +131,10 @@ void ShipWindow::build() {
     nextLoc_ = Button(central, kCmdNextLoc);
     prevOrderless_ = Button(central, kCmdPrevOrderless);
     nextOrderless_ = Button(central, kCmdNextOrderless);
-    const std::array<QPushButton*, 12> grid = {orders_b_, squad_, world_b_, system_b_, fleet_, power_,
-                                               prev_, next_, prevLoc_, nextLoc_, prevOrderless_, nextOrderless_};
-    for (size_t i = 0; i < grid.size(); ++i) buttons->addWidget(grid[i], static_cast<int>(i / 6), static_cast<int>(i % 6));
+    const std::array<QPushButton*, 12> grid = {orders_b_, squad_, world_b_, system_b_, fleet_,         power_,
+                                               prev_,     next_,  prevLoc_, nextLoc_,  prevOrderless_, nextOrderless_};
+    for (size_t i = 0; i < grid.size(); ++i)
+        buttons->addWidget(grid[i], static_cast<int>(i / 6), static_cast<int>(i % 6));
     root->addLayout(buttons);
 
     connect(orders_b_, &QPushButton::clicked, this, [this] {

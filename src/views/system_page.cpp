@@ -53,9 +53,9 @@ SystemPageContent BuildSystemPage(const Session& s) {
     const int cp = s.CurrentPower;
     c.system = n;
     if (t.SystemName[n] == kUnnamed)
-        c.namePrompt = NamePrompt{"Enter System Name",
-                                  "This system is unnamed. Please enter a name for the system (no more than 15 characters)",
-                                  kUnnamed, 15};
+        c.namePrompt = NamePrompt{
+            "Enter System Name",
+            "This system is unnamed. Please enter a name for the system (no more than 15 characters)", kUnnamed, 15};
     c.caption = t.SystemName[n] + " System";
 
     for (int place = 1; place <= 12; ++place) {

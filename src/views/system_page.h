@@ -21,7 +21,7 @@ struct WorldSlotContent {
     int world = 0;
     std::string picture, flag;  // flag "" for an uncontrolled world
     std::string name, population, industry;
-    bool highlight = false;     // the power sees this world
+    bool highlight = false;  // the power sees this world
 };
 
 struct JumpPointContent {
@@ -44,11 +44,11 @@ struct SystemPageContent {
     int system = 0;
     std::optional<NamePrompt> namePrompt;  // the system is still unnamed
     std::string caption;
-    std::array<WorldSlotContent, 6> worlds;  // places 1-6
-    std::array<JumpPointContent, 6> jumps;   // places 7-12
-    std::array<ShipPlaceContent, 12> places; // places 1-12
-    std::optional<ColouredText> homeLine;    // hidden without a homeworld
-    bool shipListsEnabled = false;  // the ship list of a place comes with the reports
+    std::array<WorldSlotContent, 6> worlds;   // places 1-6
+    std::array<JumpPointContent, 6> jumps;    // places 7-12
+    std::array<ShipPlaceContent, 12> places;  // places 1-12
+    std::optional<ColouredText> homeLine;     // hidden without a homeworld
+    bool shipListsEnabled = false;            // the ship list of a place comes with the reports
     ButtonState previous, next, exit;
 };
 

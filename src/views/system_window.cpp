@@ -73,16 +73,19 @@ void SystemWindow::build() {
         r.highlight->setAutoFillBackground(true);
         auto* hl = new QHBoxLayout(r.highlight);
         hl->setContentsMargins(3, 3, 3, 3);
-        r.picture = clickable(new ClickLabel(r.highlight, Indexed("imgWorld", k), QStringLiteral("World"), kWorldPictureTip));
+        r.picture =
+            clickable(new ClickLabel(r.highlight, Indexed("imgWorld", k), QStringLiteral("World"), kWorldPictureTip));
         hl->addWidget(r.picture);
-        r.flag = clickable(new ClickLabel(central, Indexed("imgFlag", k), QStringLiteral("Flag of the controlling power")));
+        r.flag =
+            clickable(new ClickLabel(central, Indexed("imgFlag", k), QStringLiteral("Flag of the controlling power")));
         r.name = clickable(new ClickLabel(central, Indexed("lblWorld", k), QStringLiteral("World name")));
         Emphasise(r.name, 1.05, true);
         r.population = clickable(new ClickLabel(central, Indexed("lblPop", k), QStringLiteral("Population")));
         r.industry = clickable(new ClickLabel(central, Indexed("lblInd", k), QStringLiteral("Industry")));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);
-        for (QLabel* l : {static_cast<QLabel*>(r.name), static_cast<QLabel*>(r.population), static_cast<QLabel*>(r.industry)}) {
+        for (QLabel* l :
+             {static_cast<QLabel*>(r.name), static_cast<QLabel*>(r.population), static_cast<QLabel*>(r.industry)}) {
             SetTextColour(l, l == r.name ? kWhite : kPale);
             texts->addWidget(l);
         }
@@ -94,7 +97,8 @@ void SystemWindow::build() {
     }
     for (int k = 0; k < 6; ++k) {
         JumpRow& r = jumps_[static_cast<size_t>(k)];
-        r.picture = clickable(new ClickLabel(central, Indexed("imgJump", k), QStringLiteral("Jump point"), kJumpPictureTip));
+        r.picture =
+            clickable(new ClickLabel(central, Indexed("imgJump", k), QStringLiteral("Jump point"), kJumpPictureTip));
         r.picture->setPixmap(Picture(kJumpPicture));
         r.label = Label(central, {nullptr});
         r.label->setObjectName(Indexed("lblJump", k));
@@ -144,9 +148,8 @@ void SystemWindow::display() {
     const SystemPageContent c = BuildSystemPage(s_);
     if (c.namePrompt && s_.busy.mayWrite()) {
         const int system = c.system;
-        RunNaming(c_, *c.namePrompt, [this, system](const std::optional<std::string>& typed) {
-            return NameSystem(s_, system, typed);
-        });
+        RunNaming(c_, *c.namePrompt,
+                  [this, system](const std::optional<std::string>& typed) { return NameSystem(s_, system, typed); });
     }
     refresh();
 }

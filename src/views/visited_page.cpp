@@ -15,7 +15,8 @@ std::string LastVisitText(const std::string& power, int age) {
 std::string VisitWorldsText(int w, int h) {
     const std::string head = "This visit reported that ";
     if (w == 1)
-        return head + (h == 1 ? "the one world in the system was habitable." : "the one world in the system was not habitable.");
+        return head + (h == 1 ? "the one world in the system was habitable."
+                              : "the one world in the system was not habitable.");
     const std::string ws = std::to_string(w);
     if (w == 2) {
         if (h == 0) return head + "neither of the 2 worlds in the system were habitable.";

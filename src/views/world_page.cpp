@@ -31,16 +31,26 @@ struct BuildRow {
     int required;  // 0: no progress line
 };
 constexpr BuildRow kBuildRows[] = {
-    {1, "Building  Planetary Defense Unit", 2}, {2, "Building Infantry Corps", 5},
-    {3, "Building Interplanetary Transport", 10}, {4, "Building Interstellar Transport", 20},
-    {5, "Building Monitor", 25},                 {6, "Building Star Cruiser", 40},
-    {7, "Building Dreadnaught", 100},            {8, "Building Star Liner", 40},
-    {9, "Building Factory Ship", 70},            {10, "Building Industrial Capacity", 10},
-    {11, "Building Militia Corps", 3},           {12, "Building Two Militia Corps", 6},
-    {13, "Building Cavalry Corps", 7},           {14, "Building Armored Corps", 15},
-    {15, "Building Marine Corps", 10},           {20, "Refitting Ship", 0},
-    {21, "Outfitting Trade Mission", 0},         {22, "Loading Luxury Goods", 0},
-    {30, "Importing Industry", 0},               {50, "Dismantling Industry", 0},
+    {1, "Building  Planetary Defense Unit", 2},
+    {2, "Building Infantry Corps", 5},
+    {3, "Building Interplanetary Transport", 10},
+    {4, "Building Interstellar Transport", 20},
+    {5, "Building Monitor", 25},
+    {6, "Building Star Cruiser", 40},
+    {7, "Building Dreadnaught", 100},
+    {8, "Building Star Liner", 40},
+    {9, "Building Factory Ship", 70},
+    {10, "Building Industrial Capacity", 10},
+    {11, "Building Militia Corps", 3},
+    {12, "Building Two Militia Corps", 6},
+    {13, "Building Cavalry Corps", 7},
+    {14, "Building Armored Corps", 15},
+    {15, "Building Marine Corps", 10},
+    {20, "Refitting Ship", 0},
+    {21, "Outfitting Trade Mission", 0},
+    {22, "Loading Luxury Goods", 0},
+    {30, "Importing Industry", 0},
+    {50, "Dismantling Industry", 0},
     {60, "Preparing for Independance", 0},
 };
 
@@ -79,9 +89,9 @@ const std::array<const char*, kTechCount> kWorldTechTips = {
 
 std::array<int, kTechCount> WorldTechLevels(const GameStore& st, int w) {
     // The world's technology digits have no table: eleven single reads.
-    return {st.GetWorldInterplanetary(w), st.GetWorldInterstellar(w), st.GetWorldForceField(w),
+    return {st.GetWorldInterplanetary(w), st.GetWorldInterstellar(w),  st.GetWorldForceField(w),
             st.GetWorldXenoTech(w),       st.GetWorldDamageControl(w), st.GetWorldECM(w),
-            st.GetWorldECCM(w),           st.GetWorldTerraforming(w), st.GetWorldSurfaceWarfare(w),
+            st.GetWorldECCM(w),           st.GetWorldTerraforming(w),  st.GetWorldSurfaceWarfare(w),
             st.GetWorldAssimilation(w),   st.GetWorldScanner(w)};
 }
 
@@ -94,8 +104,7 @@ BuildLines BuildStatusLines(const GameStore& st, int w) {
         if (r.required == 0) return {r.status, ""};
         return {r.status, "(" + N(t.WorldBuildParam[w]) + " out of " + N(r.required) + " build points required)"};
     }
-    if (code == 40)
-        return {"Terraforming", "(" + N(st.GetTerraformingPoints(w)) + " out of 1000 terraforming points)"};
+    if (code == 40) return {"Terraforming", "(" + N(st.GetTerraformingPoints(w)) + " out of 1000 terraforming points)"};
     if (code > 70) {
         // A pending transfer of control; codes past the last power name nobody.
         const int to = code - 70;
@@ -132,9 +141,9 @@ WorldPageContent BuildWorldPage(const Session& s) {
 
     const std::string name = t.WorldName[w];
     if (name == kUnnamed)
-        c.namePrompt = NamePrompt{"Enter World Name",
-                                  "This world is unnamed. Please enter a name for the world (no more than 15 characters)",
-                                  name, 15};
+        c.namePrompt = NamePrompt{
+            "Enter World Name", "This world is unnamed. Please enter a name for the world (no more than 15 characters)",
+            name, 15};
     c.renamePrompt = {"Enter Name", "Please enter a name for this world (no more than 15 characters)", name, 15};
 
     c.caption = name;
@@ -383,8 +392,10 @@ std::optional<Refusal> XenoReport(const Session& s, int world) {
     const std::string T = PowerNameText(st, target);
     switch (status) {
         case 1:
-            return report(allied ? B + "are allies, but they are extreme xenophobes.  Their principle hostility is "
-                                       "directed towards the " + T + " power."
+            return report(allied ? B +
+                                       "are allies, but they are extreme xenophobes.  Their principle hostility is "
+                                       "directed towards the " +
+                                       T + " power."
                                  : B + "are extreme xenophobes.  Their principle hostility is directed towards the " +
                                        T + " power.");
         case 2:
@@ -401,8 +412,9 @@ std::optional<Refusal> XenoReport(const Session& s, int world) {
         default:
             return report(allied ? B + "are allies, and they worship the " + T +
                                        " power as if they were gods.  They are hostile to other powers."
-                                 : B + "worship the " + T + " power as if they were gods.  They are hostile to other "
-                                                            "powers.");
+                                 : B + "worship the " + T +
+                                       " power as if they were gods.  They are hostile to other "
+                                       "powers.");
     }
 }
 
@@ -410,9 +422,18 @@ std::optional<Refusal> XenoReport(const Session& s, int world) {
 
 namespace {
 const std::array<const char*, 12> kTechChoices = {
-    "No Transfer",   "Interplanetary Travel", "Interstellar Travel",     "Force Field Technology",
-    "Xeno Technology Studies", "Damage Control", "ECM", "ECCM", "Teraforming", "Surface Warfare",
-    "Assimilation",  "Scanner Technology",
+    "No Transfer",
+    "Interplanetary Travel",
+    "Interstellar Travel",
+    "Force Field Technology",
+    "Xeno Technology Studies",
+    "Damage Control",
+    "ECM",
+    "ECCM",
+    "Teraforming",
+    "Surface Warfare",
+    "Assimilation",
+    "Scanner Technology",
 };
 
 }  // namespace

@@ -68,7 +68,7 @@ struct WorldPageContent {
 
     std::vector<UnitPicture> armies;  // the first 80, in number order
     int armyCount = 0;
-    std::string armyTotal;  // "" for fewer than two
+    std::string armyTotal;           // "" for fewer than two
     std::vector<UnitPicture> ships;  // the first 27 orbiting it
     int shipCount = 0;
     std::string shipTotal;
@@ -76,7 +76,7 @@ struct WorldPageContent {
     bool xenoVisible = false;
     std::string tradingPostFlag, tradingPost;  // no flag without a trading post
     std::string terraforming;                  // "" hidden
-    bool listsEnabled = false;  // the army and ship lists come with the reports
+    bool listsEnabled = false;                 // the army and ship lists come with the reports
 
     ButtonState buildOrders, changeName, miningReport, transferControl, colonialReport, transferTech;
     ButtonState previous, next, viewSystem, power;

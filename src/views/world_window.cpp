@@ -195,7 +195,8 @@ void WorldWindow::build() {
     auto* armyBox = Group(central, QStringLiteral("Armies"));
     auto* al = new QVBoxLayout(armyBox);
     armies_ = new UnitStrip(armyBox, "imgArmy", 0, kWorldArmyPictures, 16, "imgArmyAct", "Army corps");
-    armyTotal_ = new ClickLabel(armyBox, QStringLiteral("lblArmyTotal"), QStringLiteral("Armies on this world"), kArmyTotalTip);
+    armyTotal_ =
+        new ClickLabel(armyBox, QStringLiteral("lblArmyTotal"), QStringLiteral("Armies on this world"), kArmyTotalTip);
     Normal(armyTotal_);
     al->addWidget(armies_);
     al->addWidget(armyTotal_);
@@ -204,7 +205,8 @@ void WorldWindow::build() {
     auto* shipBox = Group(central, QStringLiteral("Ships in Orbit"));
     auto* sl = new QVBoxLayout(shipBox);
     ships_ = new UnitStrip(shipBox, "imgShip", 0, kWorldShipPictures, 9, "imgShipAct", "Ship");
-    shipTotal_ = new ClickLabel(shipBox, QStringLiteral("lblShipTotal"), QStringLiteral("Ships orbiting this world"), kShipTotalTip);
+    shipTotal_ = new ClickLabel(shipBox, QStringLiteral("lblShipTotal"), QStringLiteral("Ships orbiting this world"),
+                                kShipTotalTip);
     Normal(shipTotal_);
     sl->addWidget(ships_);
     sl->addWidget(shipTotal_);
@@ -283,15 +285,16 @@ void WorldWindow::build() {
     });
 }
 
-void WorldWindow::go(const Go& g) { FollowClick(c_, g, this, View::World, [this] { display(); }); }
+void WorldWindow::go(const Go& g) {
+    FollowClick(c_, g, this, View::World, [this] { display(); });
+}
 
 void WorldWindow::display() {
     const WorldPageContent c = BuildWorldPage(s_);
     if (c.namePrompt && s_.busy.mayWrite()) {
         const int world = c.world;
-        RunNaming(c_, *c.namePrompt, [this, world](const std::optional<std::string>& typed) {
-            return NameWorld(s_, world, typed);
-        });
+        RunNaming(c_, *c.namePrompt,
+                  [this, world](const std::optional<std::string>& typed) { return NameWorld(s_, world, typed); });
     }
     refresh();
 }
@@ -389,9 +392,8 @@ void WorldWindow::rename() {
     if (world_ == 0) return;
     const WorldPageContent c = BuildWorldPage(s_);
     const int world = world_;
-    RunNaming(c_, c.renamePrompt, [this, world](const std::optional<std::string>& typed) {
-        return RenameWorld(s_, world, typed);
-    });
+    RunNaming(c_, c.renamePrompt,
+              [this, world](const std::optional<std::string>& typed) { return RenameWorld(s_, world, typed); });
     refresh();
 }
 

@@ -1,11 +1,11 @@
 // While a download waits on the host, every click on the home page and in its menus is dropped:
 // nothing is written, no second transfer starts and no box holds up the FTP conversation.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "support/scripted_dialogs.h"
 #include "support/scripted_ftp_server_qt.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/cli_commands.h"
+#include "data/credentials.h"
 #include "data/file_io.h"
 #include "data/loader.h"
 #include "orders/order_file.h"
-#include "data/credentials.h"
 #include "support/scripted_transfers.h"
 #include "support/temp_dir.h"
 
@@ -42,7 +42,8 @@ private:
 
 void CopyFolderFiles(const fs::path& from, const fs::path& to) {
     for (const auto& entry : fs::directory_iterator(from))
-        if (entry.is_regular_file()) fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
+        if (entry.is_regular_file())
+            fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
 }
 
 class CliTest : public ::testing::Test {
@@ -108,11 +109,15 @@ protected:
             jobs->download = script.download;
             jobs->upload = script.upload;
             jobs->busyFlag = script.busyFlag;
-            auto next0 = [](const testing::ScriptedTransfers::Job& j) { return j.statuses.empty() || j.statuses.front() == 0; };
+            auto next0 = [](const testing::ScriptedTransfers::Job& j) {
+                return j.statuses.empty() || j.statuses.front() == 0;
+            };
             auto* t = jobs.get();
             // What the real jobs leave behind on success; a failed job changes nothing.
             jobs->fetch.action = [this, &s, t, next0] {
-                if (next0(t->fetch)) fs::copy_file(dir / "host" / "Environ.Dat", s.store.path("Test.Dat"), fs::copy_options::overwrite_existing);
+                if (next0(t->fetch))
+                    fs::copy_file(dir / "host" / "Environ.Dat", s.store.path("Test.Dat"),
+                                  fs::copy_options::overwrite_existing);
             };
             jobs->download.action = [this, &s, t, next0] {
                 downloadedFor.push_back(s.CurrentPower);
@@ -171,17 +176,19 @@ protected:
 
 TEST_F(CliTest, HelpListsCommandsAndExitCodes) {
     EXPECT_EQ(run({"--help"}), kExitOk);
-    for (const char* s : {"status", "download [--force]", "submit", "path FROM TO", "--game N", "--user NAME",
-                          "--yes", "each retry waits 1, 2, 4", "CORVANE_PASSWORD", "Exit codes:", "  0  success",
-                          "  2  usage", "  8  submit: the game host is at a later turn",
-                          "  3  sign-in failed", "  4  no connection", "  5  a file transfer failed",
-                          "CORVANE_DATA_ROOT"})
+    for (const char* s : {"status", "download [--force]", "submit", "path FROM TO", "--game N", "--user NAME", "--yes",
+                          "each retry waits 1, 2, 4", "CORVANE_PASSWORD", "Exit codes:", "  0  success", "  2  usage",
+                          "  8  submit: the game host is at a later turn", "  3  sign-in failed", "  4  no connection",
+                          "  5  a file transfer failed", "CORVANE_DATA_ROOT"})
         EXPECT_NE(out.find(s), std::string::npos) << s;
     EXPECT_TRUE(err.empty());
 }
 
 TEST_F(CliTest, BadCommandLinesAreUsageErrors) {
-    const struct { std::vector<std::string> args; const char* why; } cases[] = {
+    const struct {
+        std::vector<std::string> args;
+        const char* why;
+    } cases[] = {
         {{}, "no command given"},
         {{"frobnicate", "--game", "1", "--user", "bob"}, "unknown command frobnicate"},
         {{"status", "--user", "bob"}, "--game is required"},
@@ -248,7 +255,12 @@ TEST_F(CliTest, DownloadWithoutLocalDataFetchesTheGame) {
 }
 
 TEST_F(CliTest, DownloadDecisionFollowsTheTurns) {
-    const struct { const char* name; int localTurn; bool force; int downloads; } cases[] = {
+    const struct {
+        const char* name;
+        int localTurn;
+        bool force;
+        int downloads;
+    } cases[] = {
         {"current", kHostTurn, false, 0},
         {"host ahead", kHostTurn - 1, false, 1},
         {"emergency", kHostTurn, true, 1},
@@ -257,7 +269,9 @@ TEST_F(CliTest, DownloadDecisionFollowsTheTurns) {
         SCOPED_TRACE(c.name);
         downloaded();
         GameStore(gameFolder()).SetTurnNumber(c.localTurn);
-        EXPECT_EQ(run(cmd("download", c.force ? std::vector<std::string>{"--force"} : std::vector<std::string>{})), kExitOk) << err;
+        EXPECT_EQ(run(cmd("download", c.force ? std::vector<std::string>{"--force"} : std::vector<std::string>{})),
+                  kExitOk)
+            << err;
         EXPECT_EQ(fetches(), 1);
         EXPECT_EQ(downloads(), c.downloads);
         EXPECT_EQ(c.downloads == 0, err.find("nothing downloaded") != std::string::npos) << err;
@@ -268,8 +282,13 @@ TEST_F(CliTest, DownloadDecisionFollowsTheTurns) {
 }
 
 TEST_F(CliTest, DownloadNeedsNameAndPasswordOfOnePowerOnTheHost) {
-    const struct { const char* user; std::string password; } cases[] = {
-        {"bob", "wrong"}, {"bob", "pw"} /* carol's password */, {"Bob", kPassword} /* case counts */, {"dave", kPassword}};
+    const struct {
+        const char* user;
+        std::string password;
+    } cases[] = {{"bob", "wrong"},
+                 {"bob", "pw"} /* carol's password */,
+                 {"Bob", kPassword} /* case counts */,
+                 {"dave", kPassword}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.user) + "/" + c.password);
         env["CORVANE_PASSWORD"] = c.password;
@@ -345,7 +364,8 @@ TEST_F(CliTest, ControlCharactersInGameDataArePrintedEscaped) {
     EXPECT_EQ(run(cmd("submit")), kExitOk) << err;
     EXPECT_NE(err.find("Blue\\x1B[2J"), std::string::npos) << err;
     for (const std::string& text : {out, err})
-        for (const char c : text) EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)) << int(c);
+        for (const char c : text)
+            EXPECT_TRUE(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)) << int(c);
 }
 
 TEST_F(CliTest, StatusWithoutLocalDataIsASignInFailure) {
@@ -353,8 +373,8 @@ TEST_F(CliTest, StatusWithoutLocalDataIsASignInFailure) {
     EXPECT_TRUE(out.empty());
     EXPECT_NE(err.find("run 'corvane-cli download' first"), std::string::npos) << err;
     // Said once, and not followed by a sign-in failure that never happened.
-    EXPECT_EQ(err, "corvane-cli: no data for game 31 in " + gameFolder().string() +
-                       "; run 'corvane-cli download' first\n");
+    EXPECT_EQ(err,
+              "corvane-cli: no data for game 31 in " + gameFolder().string() + "; run 'corvane-cli download' first\n");
 }
 
 TEST_F(CliTest, AFailedSignInLeavesNoGameFolder) {
@@ -393,17 +413,35 @@ TEST_F(CliTest, FailuresSayWhy) {
         std::string error;  // what the job gives as its reason
         const char* line;   // what the command prints
     } cases[] = {
-        {"550 in the download", "download", {}, {1}, {}, "fetch Ship1.Dat: refused (550): No such file",
+        {"550 in the download",
+         "download",
+         {},
+         {1},
+         {},
+         "fetch Ship1.Dat: refused (550): No such file",
          "corvane-cli: download failed: fetch Ship1.Dat: refused (550): No such file\n"},
-        {"time limit at the currency test", "download", {1}, {}, {},
+        {"time limit at the currency test",
+         "download",
+         {1},
+         {},
+         {},
          "fetch Environ.Dat: timed out: nothing from the game host for 10 s",
          "corvane-cli: currency test failed: fetch Environ.Dat: timed out: nothing from the game host for 10 s\n"},
-        {"foreign peer at the upload", "submit", {}, {}, {1},
+        {"foreign peer at the upload",
+         "submit",
+         {},
+         {},
+         {1},
          "send XMS002.Dat: timed out: no data connection within 15 s; refused a data connection from 10.0.0.9, "
          "which is not the game host",
          "corvane-cli: upload failed: send XMS002.Dat: timed out: no data connection within 15 s; refused a data "
          "connection from 10.0.0.9, which is not the game host\n"},
-        {"no connection", "download", {100}, {}, {}, "login refused (530): Login incorrect",
+        {"no connection",
+         "download",
+         {100},
+         {},
+         {},
+         "login refused (530): Login incorrect",
          "corvane-cli: no connection: login refused (530): Login incorrect\n"},
     };
     for (const auto& c : cases) {
@@ -433,7 +471,12 @@ TEST_F(CliTest, RetriesWaitLongerEachTime) {
         {"three failed downloads", "download", {}, {1, 1, 1}, {}, {"--yes"}, {1000, 2000, 4000}},
         {"currency test, then download", "download", {1}, {1}, {}, {"--yes"}, {1000, 2000}},
         {"uploads", "submit", {}, {}, {1, 100}, {"--yes"}, {1000, 2000}},
-        {"retries run out: no wait for the last Cancel", "download", {}, {1, 1, 1}, {}, {"--yes", "--retries", "2"},
+        {"retries run out: no wait for the last Cancel",
+         "download",
+         {},
+         {1, 1, 1},
+         {},
+         {"--yes", "--retries", "2"},
          {1000, 2000}},
         {"no --yes: no retry, no wait", "download", {}, {1}, {}, {}, {}},
     };
@@ -469,15 +512,19 @@ TEST_F(CliTest, OrdersOfAnOldTurnAreNotUploaded) {
 
     EXPECT_EQ(run(cmd("status")), kExitOk) << err;
     EXPECT_NE(out.find("turn: 5\nhost turn: 6 (newer than the local data: run 'corvane-cli download')\n"),
-              std::string::npos) << out;
+              std::string::npos)
+        << out;
     for (const std::vector<std::string>& flags : {std::vector<std::string>{}, std::vector<std::string>{"--yes"}}) {
         EXPECT_EQ(run(cmd("submit", flags)), kExitOldTurn) << err;
         EXPECT_EQ(uploads(), 0);
         EXPECT_NE(err.find("Orders for an Old Turn These orders are for turn 5, but the game host is already at "
-                           "turn 6"), std::string::npos) << err;
+                           "turn 6"),
+                  std::string::npos)
+            << err;
         EXPECT_NE(err.find("-> Cancel"), std::string::npos) << err;
         EXPECT_NE(err.find("orders not submitted: the game host is at turn 6 and these orders are for turn 5"),
-                  std::string::npos) << err;
+                  std::string::npos)
+            << err;
         EXPECT_FALSE(fileio::Exists(dir / "host" / "XPO002.Dat"));
         jobs.reset();
     }
@@ -497,7 +544,8 @@ TEST_F(CliTest, SubmitUploadsTheOrdersAndRecordsTheTime) {
     const Bytes xpo = fileio::ReadAll(dir / "host" / "XPO002.Dat");
     ASSERT_EQ(xpo.size(), static_cast<size_t>(kOrderFileSize));
     EXPECT_EQ(fileio::GetI16(xpo, 1), kHostTurn);
-    const int expected[][3] = {{2, 1, 6}, {3, 1, 0}, {5, 2, 0}, {6, 2, 0}, {7, 2, 9}, {210, 2, 0}, {16, 2, 0}, {0, 0, 0}};
+    const int expected[][3] = {{2, 1, 6}, {3, 1, 0},   {5, 2, 0},  {6, 2, 0},
+                               {7, 2, 9}, {210, 2, 0}, {16, 2, 0}, {0, 0, 0}};
     for (int k = 1; k <= 8; ++k) {
         const long at = OrderRecordAt(k);
         EXPECT_EQ(fileio::GetU8(xpo, at), expected[k - 1][0]) << k;
@@ -587,10 +635,17 @@ TEST(CliDialogsTest, QuestionsAreAnsweredByTheFlags) {
 }
 
 TEST(CliFormatDate, DayCountsAsLocalDateAndTime) {
-    const struct { double days; const char* text; } cases[] = {
-        {0, ""}, {45292.5, "2024-01-01 12:00"}, {2.0, "1900-01-01 00:00"},
-        {36585.75, "2000-02-29 18:00"}, {45292.0 + 59.9999 / 1440.0, "2024-01-01 01:00"},
-        {45292.99999, "2024-01-02 00:00"}, {1e300, ""},
+    const struct {
+        double days;
+        const char* text;
+    } cases[] = {
+        {0, ""},
+        {45292.5, "2024-01-01 12:00"},
+        {2.0, "1900-01-01 00:00"},
+        {36585.75, "2000-02-29 18:00"},
+        {45292.0 + 59.9999 / 1440.0, "2024-01-01 01:00"},
+        {45292.99999, "2024-01-02 00:00"},
+        {1e300, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatDate(c.days), c.text) << c.days;
 }

@@ -68,9 +68,9 @@ TEST(CliReasons, EachFailureSaysWhy) {
             return it == env.end() ? nullptr : it->second.c_str();
         };
         e.makeTransfers = MakeNetTransfers;
-        const int rc = cli::Run({"download", "--game", std::to_string(kGame), "--user", "alice", "--port",
-                                 std::to_string(server.port())},
-                                e);
+        const int rc = cli::Run(
+            {"download", "--game", std::to_string(kGame), "--user", "alice", "--port", std::to_string(server.port())},
+            e);
         EXPECT_EQ(rc, cli::kExitTransfer) << err;
         EXPECT_NE(err.find(c.reason), std::string::npos) << err;
         EXPECT_EQ(err.find("pw1"), std::string::npos);

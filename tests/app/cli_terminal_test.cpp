@@ -34,7 +34,8 @@ constexpr bool kSanitized = false;
 bool ShowsWithin(int master, const std::string& want, std::string& seen) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (seen.find(want) == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd p{master, POLLIN, 0};
         if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
@@ -60,8 +61,8 @@ TEST(CliTerminal, EchoIsBackOnWhenTheProgramIsStoppedAtThePasswordPrompt) {
         int signal;
         bool typed;  // typed as a key (Ctrl-C) rather than sent
     };
-    const Case cases[] = {{"Ctrl-C", SIGINT, true}, {"SIGINT", SIGINT, false}, {"SIGTERM", SIGTERM, false},
-                          {"SIGHUP", SIGHUP, false}};
+    const Case cases[] = {
+        {"Ctrl-C", SIGINT, true}, {"SIGINT", SIGINT, false}, {"SIGTERM", SIGTERM, false}, {"SIGHUP", SIGHUP, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int master = -1;
@@ -70,7 +71,8 @@ TEST(CliTerminal, EchoIsBackOnWhenTheProgramIsStoppedAtThePasswordPrompt) {
         if (pid == 0) {
             unsetenv("CORVANE_PASSWORD");
             setenv("CORVANE_DATA_ROOT", dir.path().c_str(), 1);
-            execl(CORVANE_CLI_BIN, CORVANE_CLI_BIN, "status", "--game", "1", "--user", "demo", static_cast<char*>(nullptr));
+            execl(CORVANE_CLI_BIN, CORVANE_CLI_BIN, "status", "--game", "1", "--user", "demo",
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         std::string seen;

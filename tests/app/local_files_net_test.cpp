@@ -54,8 +54,8 @@ protected:
         };
         e.now = [] { return 45292.5; };
         e.makeTransfers = MakeNetTransfers;
-        return cli::Run({command, "--game", std::to_string(kGame), "--user", "alice", "--port",
-                         std::to_string(server->port())}, e);
+        return cli::Run(
+            {command, "--game", std::to_string(kGame), "--user", "alice", "--port", std::to_string(server->port())}, e);
     }
     fs::path local() const { return dir / "home" / "data" / GameFolderName(kGame); }
     void plantLink(const std::string& name) {

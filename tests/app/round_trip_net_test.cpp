@@ -33,7 +33,9 @@ struct Rec {
     int kind, unit, value;
     bool operator==(const Rec&) const = default;
 };
-std::ostream& operator<<(std::ostream& o, const Rec& r) { return o << "(" << r.kind << ", " << r.unit << ", " << r.value << ")"; }
+std::ostream& operator<<(std::ostream& o, const Rec& r) {
+    return o << "(" << r.kind << ", " << r.unit << ", " << r.value << ")";
+}
 
 class RoundTripTest : public ::testing::Test {
 protected:
@@ -67,8 +69,8 @@ protected:
         };
         e.now = [now] { return now; };
         e.makeTransfers = MakeNetTransfers;
-        return cli::Run({command, "--game", std::to_string(kGame), "--user", "alice", "--port",
-                         std::to_string(port())}, e);
+        return cli::Run({command, "--game", std::to_string(kGame), "--user", "alice", "--port", std::to_string(port())},
+                        e);
     }
     int port() const { return server->running() ? server->port() : lastPort; }
     fs::path local() const { return dir / "root" / GameFolderName(kGame); }
@@ -163,7 +165,8 @@ TEST_F(RoundTripTest, TheProgramAsAScriptRunsIt) {
     auto run = [&](const std::string& args, const std::string& envs) {
         const std::string outFile = (dir / "out.txt").string(), errFile = (dir / "err.txt").string();
         const std::string line = "env -u CORVANE_PASSWORD " + envs + " CORVANE_DATA_ROOT='" + (dir / "root").string() +
-                                 "' '" CORVANE_CLI_BIN "' " + args + " </dev/null >'" + outFile + "' 2>'" + errFile + "'";
+                                 "' '" CORVANE_CLI_BIN "' " + args + " </dev/null >'" + outFile + "' 2>'" + errFile +
+                                 "'";
         const int status = std::system(line.c_str());
         std::ifstream o(outFile), e(errFile);
         std::stringstream so, se;
@@ -173,7 +176,8 @@ TEST_F(RoundTripTest, TheProgramAsAScriptRunsIt) {
         err = se.str();
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
-    const std::string common = "--game " + std::to_string(kGame) + " --user alice --port " + std::to_string(server->port());
+    const std::string common =
+        "--game " + std::to_string(kGame) + " --user alice --port " + std::to_string(server->port());
     EXPECT_EQ(run("--help", ""), cli::kExitOk);
     EXPECT_NE(out.find("Exit codes:"), std::string::npos);
     // No password in the environment and no terminal to ask on.

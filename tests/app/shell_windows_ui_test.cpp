@@ -1,10 +1,10 @@
 #include "app/shell_ui.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractItemModel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "support/temp_dir.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/file_io.h"
 #include "calc/literal_jump_search.h"
+#include "data/file_io.h"
 #include "support/temp_dir.h"
 
 namespace corvane {
@@ -94,22 +94,38 @@ TEST_F(JumpPathTest, EdgeCases) {
         {"destination equal to the start", {{1, 1, 2}, {2, 1, 1}}, {1, 2}, {}, 1, 1, 0, {}},
         {"lower first jump point wins",
          {{1, 5, 2}, {1, 2, 3}, {2, 1, 4}, {3, 1, 5}, {4, 1, 9}, {5, 1, 9}},
-         {2, 3, 4, 5, 9}, {}, 1, 9, 3, {3, 5, 9}},
+         {2, 3, 4, 5, 9},
+         {},
+         1,
+         9,
+         3,
+         {3, 5, 9}},
         {"ties broken level by level",
          {{1, 2, 2}, {2, 6, 3}, {2, 3, 4}, {3, 1, 9}, {4, 1, 9}},
-         {2, 3, 4, 9}, {}, 1, 9, 3, {2, 4, 9}},
-        {"a repeated destination is the same path",
-         {{1, 1, 2}, {1, 2, 2}, {2, 4, 3}},
-         {2, 3}, {}, 1, 3, 2, {2, 3}},
+         {2, 3, 4, 9},
+         {},
+         1,
+         9,
+         3,
+         {2, 4, 9}},
+        {"a repeated destination is the same path", {{1, 1, 2}, {1, 2, 2}, {2, 4, 3}}, {2, 3}, {}, 1, 3, 2, {2, 3}},
         {"shorter beats lower jump points",
          {{1, 1, 2}, {2, 1, 3}, {3, 1, 9}, {1, 6, 4}, {4, 6, 9}},
-         {2, 3, 4, 9}, {}, 1, 9, 2, {4, 9}},
-        {"a path never passes the start again",
-         {{1, 1, 2}, {2, 1, 1}, {2, 2, 3}},
-         {1, 2, 3}, {}, 1, 3, 2, {2, 3}},
+         {2, 3, 4, 9},
+         {},
+         1,
+         9,
+         2,
+         {4, 9}},
+        {"a path never passes the start again", {{1, 1, 2}, {2, 1, 1}, {2, 2, 3}}, {1, 2, 3}, {}, 1, 3, 2, {2, 3}},
         {"entries beyond 400 and below -1 are skipped",
          {{1, 1, 401}, {1, 2, 32000}, {1, 3, -7}, {1, 4, 5}},
-         {5}, {}, 1, 5, 1, {5}},
+         {5},
+         {},
+         1,
+         5,
+         1,
+         {5}},
         {"start 0 has no jump points", {{1, 1, 2}}, {1, 2}, {}, 0, 2, 0, {}},
         {"start beyond the map", {{1, 1, 2}}, {1, 2}, {}, 401, 2, 0, {}},
         {"destination beyond the map", {{1, 1, 2}}, {1, 2}, {}, 1, 401, 0, {}},
@@ -199,7 +215,7 @@ std::vector<int> FillRandomMap(GameStore& store, std::mt19937& rng, const Random
 TEST_F(JumpPathTest, AgreesWithTheLiteralSearchOnRandomMaps) {
     std::mt19937 rng(20240611);
     const std::vector<RandomMap> kinds = {
-        {12, 0.45, 0.15, 0.8, 0.3},   // small and dense: every pair is tried
+        {12, 0.45, 0.15, 0.8, 0.3},  // small and dense: every pair is tried
         {30, 0.35, 0.10, 0.7, 0.2},
         {120, 0.30, 0.10, 0.75, 0.2},
         {400, 0.28, 0.10, 0.8, 0.1},  // full size, sparse enough for the literal search
@@ -219,7 +235,8 @@ TEST_F(JumpPathTest, AgreesWithTheLiteralSearchOnRandomMaps) {
             std::uniform_int_distribution<int> sys(1, m.systems);
             for (int i = 0; i < 150; ++i) pairs.push_back({sys(rng), sys(rng)});
             for (int c : chain) pairs.push_back({chain[0], c});
-            for (int i = 0; i < 12; ++i) pairs.push_back({sys(rng), chain[chain.size() - 1 - static_cast<size_t>(i) % 3]});
+            for (int i = 0; i < 12; ++i)
+                pairs.push_back({sys(rng), chain[chain.size() - 1 - static_cast<size_t>(i) % 3]});
         }
         for (auto [a, b] : pairs) {
             JumpPathTable want, got;

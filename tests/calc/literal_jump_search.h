@@ -4,8 +4,8 @@
 // benchmark) as the reference the breadth-first search must agree with.
 #include <functional>
 
-#include "data/tables.h"
 #include "calc/jump_path.h"
+#include "data/tables.h"
 
 namespace corvane::testing {
 

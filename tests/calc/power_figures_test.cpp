@@ -11,7 +11,7 @@ using testing::CalcTest;
 using PowerFiguresTest = CalcTest;
 
 TEST(ResearchCostTable, SmallTotalsFromTheTableLargerOnesSquared) {
-    const std::vector<std::pair<int, int>> cases = {{0, 16},  {1, 28},  {2, 44},     {3, 72},     {4, 128},
+    const std::vector<std::pair<int, int>> cases = {{0, 16},  {1, 28},  {2, 44},     {3, 72},    {4, 128},
                                                     {5, 200}, {9, 648}, {64, 32768}, {71, 40328}};
     for (auto [total, cost] : cases) EXPECT_EQ(ResearchCostForTotal(total), cost) << total;
 }
@@ -133,8 +133,8 @@ struct LifeCase {
 
 TEST_F(PowerFiguresTest, LifeSupportByWorldType) {
     const std::vector<LifeCase> cases = {
-        {0, 3, 2}, {0, 1, 1}, {0, 2, 1}, {0, 0, 0}, {1, 11, 2}, {1, 10, 1}, {1, 1, 1},
-        {1, 0, 0}, {2, 500, 0}, {5, 500, 0}, {0, -8, 0},
+        {0, 3, 2}, {0, 1, 1}, {0, 2, 1},   {0, 0, 0},   {1, 11, 2}, {1, 10, 1},
+        {1, 1, 1}, {1, 0, 0}, {2, 500, 0}, {5, 500, 0}, {0, -8, 0},
     };
     for (const LifeCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << c.type << " population " << c.population);

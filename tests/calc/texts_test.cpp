@@ -10,15 +10,28 @@ namespace {
 using testing::CalcTest;
 
 TEST(TypeNames, ShipArmyAndTechnology) {
-    const std::vector<std::pair<int, std::string>> ships = {
-        {0, ""},          {1, "Interplanetary Transport"}, {2, "Interstellar Transport"}, {3, "Monitor"},
-        {4, "Star Cruiser"}, {5, "Dreadnaught"},           {6, "Star Liner"},             {7, "Factory Ship"},
-        {8, ""},          {249, ""},                        {-1, ""}};
+    const std::vector<std::pair<int, std::string>> ships = {{0, ""},
+                                                            {1, "Interplanetary Transport"},
+                                                            {2, "Interstellar Transport"},
+                                                            {3, "Monitor"},
+                                                            {4, "Star Cruiser"},
+                                                            {5, "Dreadnaught"},
+                                                            {6, "Star Liner"},
+                                                            {7, "Factory Ship"},
+                                                            {8, ""},
+                                                            {249, ""},
+                                                            {-1, ""}};
     for (const auto& [code, name] : ships) EXPECT_EQ(ShipTypeName(code), name) << code;
-    const std::vector<std::pair<int, std::string>> armies = {
-        {0, "Infantry Corps"}, {1, "Militia Corps"}, {2, "Cavalry Corps"},         {3, "Armored Corps"},
-        {4, "Marine Corps"},   {5, ""},              {249, "Infantry (disordered)"}, {250, "Infantry (disordered)"},
-        {251, ""},             {-1, ""}};
+    const std::vector<std::pair<int, std::string>> armies = {{0, "Infantry Corps"},
+                                                             {1, "Militia Corps"},
+                                                             {2, "Cavalry Corps"},
+                                                             {3, "Armored Corps"},
+                                                             {4, "Marine Corps"},
+                                                             {5, ""},
+                                                             {249, "Infantry (disordered)"},
+                                                             {250, "Infantry (disordered)"},
+                                                             {251, ""},
+                                                             {-1, ""}};
     for (const auto& [code, name] : armies) EXPECT_EQ(ArmyTypeName(code), name) << code;
     EXPECT_EQ(TechName(1), "Interplanetary Travel");
     EXPECT_EQ(TechName(4), "Xeno Technology Studies");
@@ -28,23 +41,63 @@ TEST(TypeNames, ShipArmyAndTechnology) {
 }
 
 TEST(OrderTexts, EveryCodeOfTheTable) {
-    const std::vector<std::pair<int, std::string>> table = {
-        {0, "Return fire if targeted"}, {1, "Hold fire"}, {2, "Attack "}, {3, "Attack "}, {4, "Attack infrastructure"},
-        {5, "Attack civilians belonging to "}, {6, "Board ship"}, {7, "Refit or load special cargo"}, {8, "Demobilize"},
-        {9, "Transfer control to "}, {10, "Unload"}, {11, "Marine assault on "}, {12, ""}, {20, "Load resource point"},
-        {30, "Load army corps"}, {40, " power"}, {50, " power"}, {60, "Load 2 resource points"}, {70, " power"},
-        {80, " power"}, {90, " power"}, {100, ""}, {101, "Move to "}, {102, "Move and jump to "}, {103, "Jump to "},
-        {111, "Unload and move to "}, {112, "Unload, move and jump to "}, {121, "Load resource point and move to "},
-        {122, "Load resource point, move and jump to "}, {131, "Load army corps and move to "},
-        {132, "Load army corps, move and jump to "}, {141, " power and move to "}, {142, " power, move and jump to "},
-        {151, " power and move to "}, {152, " power, move and jump to "}, {161, "Load 2 resource points and move to "},
-        {162, "Load 2 resource points, move and jump to "}, {171, " power and move to "},
-        {172, " power, move and jump to "}, {181, " power and move to "}, {182, " power, move and jump to "},
-        {191, " power and move to "}, {192, " power, move and jump to "}, {200, "On scheduled route "},
-        {210, "Go to "}, {211, "Unload and go to "}, {212, "Load resource point and go to "},
-        {213, "Load army and go to "}, {214, " power and go to "}, {215, " power and go to "},
-        {216, "Load 2 resource points and go to "}, {217, " power and go to "}, {218, " power and go to "},
-        {219, " power and go to "}, {220, ""}, {255, ""}, {-1, ""}};
+    const std::vector<std::pair<int, std::string>> table = {{0, "Return fire if targeted"},
+                                                            {1, "Hold fire"},
+                                                            {2, "Attack "},
+                                                            {3, "Attack "},
+                                                            {4, "Attack infrastructure"},
+                                                            {5, "Attack civilians belonging to "},
+                                                            {6, "Board ship"},
+                                                            {7, "Refit or load special cargo"},
+                                                            {8, "Demobilize"},
+                                                            {9, "Transfer control to "},
+                                                            {10, "Unload"},
+                                                            {11, "Marine assault on "},
+                                                            {12, ""},
+                                                            {20, "Load resource point"},
+                                                            {30, "Load army corps"},
+                                                            {40, " power"},
+                                                            {50, " power"},
+                                                            {60, "Load 2 resource points"},
+                                                            {70, " power"},
+                                                            {80, " power"},
+                                                            {90, " power"},
+                                                            {100, ""},
+                                                            {101, "Move to "},
+                                                            {102, "Move and jump to "},
+                                                            {103, "Jump to "},
+                                                            {111, "Unload and move to "},
+                                                            {112, "Unload, move and jump to "},
+                                                            {121, "Load resource point and move to "},
+                                                            {122, "Load resource point, move and jump to "},
+                                                            {131, "Load army corps and move to "},
+                                                            {132, "Load army corps, move and jump to "},
+                                                            {141, " power and move to "},
+                                                            {142, " power, move and jump to "},
+                                                            {151, " power and move to "},
+                                                            {152, " power, move and jump to "},
+                                                            {161, "Load 2 resource points and move to "},
+                                                            {162, "Load 2 resource points, move and jump to "},
+                                                            {171, " power and move to "},
+                                                            {172, " power, move and jump to "},
+                                                            {181, " power and move to "},
+                                                            {182, " power, move and jump to "},
+                                                            {191, " power and move to "},
+                                                            {192, " power, move and jump to "},
+                                                            {200, "On scheduled route "},
+                                                            {210, "Go to "},
+                                                            {211, "Unload and go to "},
+                                                            {212, "Load resource point and go to "},
+                                                            {213, "Load army and go to "},
+                                                            {214, " power and go to "},
+                                                            {215, " power and go to "},
+                                                            {216, "Load 2 resource points and go to "},
+                                                            {217, " power and go to "},
+                                                            {218, " power and go to "},
+                                                            {219, " power and go to "},
+                                                            {220, ""},
+                                                            {255, ""},
+                                                            {-1, ""}};
     for (const auto& [code, text] : table) EXPECT_EQ(OrderText(code), text) << code;
     EXPECT_EQ(CivilianLoadPhrase(40), "Load one civilian of ");
     EXPECT_EQ(CivilianLoadPhrase(152), "Load two civilians of ");
@@ -204,10 +257,14 @@ TEST_F(OrderTextTest, TargetsWithoutAnOwnerOrBeyondTheTablesStillReadSafely) {
 }
 
 TEST_F(OrderTextTest, WhereTheShipIsAndHowItCameThere) {
-    const std::vector<std::pair<int, std::string>> places = {
-        {3, "Orbiting Earth"}, {5, "Deep in"}, {4, "Orbiting "}, {7, "At jump point to unknown system"},
-        {8, "At jump point to Sol system"}, {9, "Deep in"}, {0, "!-(! Specify Destination !)-!"},
-        {13, "!-(! Specify Destination !)-!"}};
+    const std::vector<std::pair<int, std::string>> places = {{3, "Orbiting Earth"},
+                                                             {5, "Deep in"},
+                                                             {4, "Orbiting "},
+                                                             {7, "At jump point to unknown system"},
+                                                             {8, "At jump point to Sol system"},
+                                                             {9, "Deep in"},
+                                                             {0, "!-(! Specify Destination !)-!"},
+                                                             {13, "!-(! Specify Destination !)-!"}};
     for (const auto& [place, text] : places) {
         t().ShipPlace.set(kShip, place);
         EXPECT_EQ(ShipLocationText(game(), kShip), text) << place;
@@ -293,8 +350,9 @@ TEST_F(OrderTextTest, ScannerReports) {
     t().ShipECCM.set(kTargetShip, 4);
     t().ShipScanner.set(kTargetShip, 5);
     store.SetShipMoveHistory(kTargetShip, 100);
-    const std::string tail = "Force Field - 2; Damage Control - 1; ECM - 3; ECCM - 4; Scanner - 5.  "
-                             "This ship jumped to this location from out-system.";
+    const std::string tail =
+        "Force Field - 2; Damage Control - 1; ECM - 3; ECCM - 4; Scanner - 5.  "
+        "This ship jumped to this location from out-system.";
     const std::string head = "This is the Monitor 'Raider' belonging to the Zorgons power.  ";
     EXPECT_EQ(FullScanReport(game(), kTargetShip),
               head + "This ship is undamaged and utilizes the following technologies:  " + tail);
@@ -305,13 +363,15 @@ TEST_F(OrderTextTest, ScannerReports) {
     EXPECT_EQ(FullScanReport(game(), kTargetShip),
               head + "This ship has 3 damage points and utilizes the following technologies:  " + tail);
     EXPECT_EQ(PartialScanReport(game(), kTargetShip),
-              head + "This ship is shielded by a force field, and appears to be lightly damaged.  "
-                     "This ship jumped to this location from out-system.");
+              head +
+                  "This ship is shielded by a force field, and appears to be lightly damaged.  "
+                  "This ship jumped to this location from out-system.");
     t().ShipForceField.set(kTargetShip, 1);
     t().ShipDamage.set(kTargetShip, 12);
     EXPECT_EQ(PartialScanReport(game(), kTargetShip),
-              head + "This ship is not shielded, and appears to be severely damaged.  "
-                     "This ship jumped to this location from out-system.");
+              head +
+                  "This ship is not shielded, and appears to be severely damaged.  "
+                  "This ship jumped to this location from out-system.");
     EXPECT_EQ(FullScanReport(game(), 0), "");
     EXPECT_EQ(PartialScanReport(game(), 3001), "");
 }
@@ -322,12 +382,20 @@ TEST(DamageGrade, PercentOfTheTypesCapacity) {
         std::string grade;
     };
     const std::vector<Case> cases = {
-        {0, 3, " undamaged.  "},         {1, 3, " undamaged.  "},         // 8 percent
-        {3, 3, " lightly damaged.  "},   {2, 4, " lightly damaged.  "},   // 25 percent
-        {7, 3, " moderately damaged.  "}, {6, 10 - 4, " moderately damaged.  "},
-        {10, 3, " heavily damaged.  "},  {11, 3, " severely damaged.  "}, {12, 3, " severely damaged.  "},
-        {13, 3, ""},                      {24, 5, " severely damaged.  "}, {25, 5, ""},
-        {5, 0, ""},                       {5, 8, ""},  // no capacity: no grade rather than a division by zero
+        {0, 3, " undamaged.  "},
+        {1, 3, " undamaged.  "},  // 8 percent
+        {3, 3, " lightly damaged.  "},
+        {2, 4, " lightly damaged.  "},  // 25 percent
+        {7, 3, " moderately damaged.  "},
+        {6, 10 - 4, " moderately damaged.  "},
+        {10, 3, " heavily damaged.  "},
+        {11, 3, " severely damaged.  "},
+        {12, 3, " severely damaged.  "},
+        {13, 3, ""},
+        {24, 5, " severely damaged.  "},
+        {25, 5, ""},
+        {5, 0, ""},
+        {5, 8, ""},  // no capacity: no grade rather than a division by zero
     };
     for (const Case& c : cases) EXPECT_EQ(DamageGradeText(c.damage, c.type), c.grade) << c.damage << "/" << c.type;
 }
@@ -338,9 +406,9 @@ TEST_F(CalcTest, WorldDescriptionsAndPictures) {
         std::string description, picture;
     };
     const std::vector<Case> cases = {
-        {0, 0, "Tiny hostile world", "W00"},     {1, 3, "Large barren world", "W13"},
+        {0, 0, "Tiny hostile world", "W00"},      {1, 3, "Large barren world", "W13"},
         {2, 4, "Very large fecund world", "W24"}, {1, 1, "Small barren world", "W11"},
-        {2, 2, "Medium fecund world", "W22"},    {2, 7, "fecund world", "W27"},
+        {2, 2, "Medium fecund world", "W22"},     {2, 7, "fecund world", "W27"},
     };
     for (const Case& c : cases) {
         World(1, kMe, c.type, c.size);
@@ -405,11 +473,12 @@ TEST_F(ScenarioTest, ManifestDestiny) {
               "Earth) which must be controlled by turn 20 in order to avoid a revolt on Earth.");
     FecundWorlds(5);
     store.SetScenarioTransportees(37);
-    EXPECT_EQ(ScenarioStatus(game(1)).text,
-              "This is the 'Manifest Destiny' scenario.  This power controls 5 fecund worlds (other than Earth).  "
-              "Control of at least 5 fecund worlds must be maintained until 100 total Chinese and or Indian population "
-              "points have been transported to new worlds.  So far, 37 Chinese/Indian population points have been "
-              "transported to new fecund worlds.  There must be 100 transportees by turn 50 to avoid a revolt on Earth.");
+    EXPECT_EQ(
+        ScenarioStatus(game(1)).text,
+        "This is the 'Manifest Destiny' scenario.  This power controls 5 fecund worlds (other than Earth).  "
+        "Control of at least 5 fecund worlds must be maintained until 100 total Chinese and or Indian population "
+        "points have been transported to new worlds.  So far, 37 Chinese/Indian population points have been "
+        "transported to new fecund worlds.  There must be 100 transportees by turn 50 to avoid a revolt on Earth.");
 }
 
 TEST_F(ScenarioTest, AfterArmageddon) {

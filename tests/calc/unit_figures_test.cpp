@@ -12,16 +12,16 @@ using testing::CalcTest;
 using UnitFiguresTest = CalcTest;
 
 TEST(ResourcesMined, BandsOfDiminishingReturn) {
-    const std::vector<std::pair<int, int>> potential3 = {{0, 0},   {3, 3},   {4, 4},   {6, 4},   {9, 6},   {10, 6},
-                                                         {24, 9},  {25, 9},  {54, 12}, {129, 15}, {429, 18}, {430, 18},
-                                                         {1, 1},   {2, 2},   {100000, 18}};
+    const std::vector<std::pair<int, int>> potential3 = {{0, 0},    {3, 3},    {4, 4},  {6, 4},   {9, 6},
+                                                         {10, 6},   {24, 9},   {25, 9}, {54, 12}, {129, 15},
+                                                         {429, 18}, {430, 18}, {1, 1},  {2, 2},   {100000, 18}};
     for (auto [w, mined] : potential3) EXPECT_EQ(ResourcesMined(3, w), mined) << "workers " << w;
 }
 
 TEST(ResourcesMined, HalvesGoToTheEvenNeighbour) {
-    EXPECT_EQ(ResourcesMined(3, 4), 4);  // 3.5
-    EXPECT_EQ(ResourcesMined(3, 6), 4);  // 4.5
-    EXPECT_EQ(ResourcesMined(2, 3), 2);  // 2.5
+    EXPECT_EQ(ResourcesMined(3, 4), 4);    // 3.5
+    EXPECT_EQ(ResourcesMined(3, 6), 4);    // 4.5
+    EXPECT_EQ(ResourcesMined(2, 3), 2);    // 2.5
     EXPECT_EQ(ResourcesMined(9, 10), 10);  // 9.5
     EXPECT_EQ(ResourcesMined(1, 4), 2);    // 2 + 1/5
     EXPECT_EQ(ResourcesMined(1, 13), 4);   // 3 + 5/10
@@ -118,11 +118,13 @@ TEST_F(UnitFiguresTest, LifeSupportLineOnlyOnOwnHostileAndBarrenWorlds) {
 }
 
 TEST_F(UnitFiguresTest, PopulationRoomBySize) {
-    const std::vector<std::pair<int, int>> rooms = {{0, 1000}, {1, 4000}, {2, 16000}, {3, 32000}, {4, 32000}, {5, 0}, {9, 0}};
+    const std::vector<std::pair<int, int>> rooms = {{0, 1000},  {1, 4000}, {2, 16000}, {3, 32000},
+                                                    {4, 32000}, {5, 0},    {9, 0}};
     for (auto [size, room] : rooms) {
         World(1, kMe, 0, size);
         EXPECT_EQ(PopulationRoom(t(), 1), room) << size;
-        EXPECT_EQ(PopulationRoomText(t(), 1), room ? "This world has room for a population of " + std::to_string(room) : "");
+        EXPECT_EQ(PopulationRoomText(t(), 1),
+                  room ? "This world has room for a population of " + std::to_string(room) : "");
     }
     World(1, kMe, 0, 0);
     EXPECT_EQ(PopulationRoomText(t(), 1), "This world has room for a population of 1000");
@@ -135,11 +137,10 @@ struct RadiationCase {
 
 TEST_F(UnitFiguresTest, RadiationGradeBySize) {
     const std::vector<RadiationCase> cases = {
-        {2, 7, 0},  {2, 8, 1},   {2, 39, 1},  {2, 40, 2},   {2, 199, 2},  {2, 200, 3},  {0, 1, 0},
-        {0, 2, 1},  {0, 9, 1},   {0, 10, 2},  {0, 49, 2},   {0, 50, 3},   {1, 3, 0},    {1, 4, 1},
-        {1, 20, 2}, {1, 100, 3}, {3, 11, 0},  {3, 12, 1},   {3, 60, 2},   {3, 300, 3},  {4, 17, 0},
-        {4, 18, 1}, {4, 89, 1},  {4, 90, 2},  {4, 449, 2},  {4, 450, 3},  {4, 32767, 3}, {2, 0, 0},
-        {2, -5, 0}, {6, 5000, 0},
+        {2, 7, 0},   {2, 8, 1},   {2, 39, 1},    {2, 40, 2},  {2, 199, 2}, {2, 200, 3},  {0, 1, 0},  {0, 2, 1},
+        {0, 9, 1},   {0, 10, 2},  {0, 49, 2},    {0, 50, 3},  {1, 3, 0},   {1, 4, 1},    {1, 20, 2}, {1, 100, 3},
+        {3, 11, 0},  {3, 12, 1},  {3, 60, 2},    {3, 300, 3}, {4, 17, 0},  {4, 18, 1},   {4, 89, 1}, {4, 90, 2},
+        {4, 449, 2}, {4, 450, 3}, {4, 32767, 3}, {2, 0, 0},   {2, -5, 0},  {6, 5000, 0},
     };
     for (const RadiationCase& c : cases) {
         World(1, kMe, 0, c.size);
@@ -153,14 +154,14 @@ TEST(PublicWorks, VictoryPointsByMood) {
         int population, spending, points;
     };
     const std::vector<Case> cases = {
-        {50000, 0, 0},  {0, 0, 0},       {50000, -10, 0},   {100000, 50, 2},  // unhappy: spending / 20
-        {10000, 10, 2},  // content: (10 - 10) / 20 + 2
-        {10000, 25, 2},  // content, 2.5 per mille
-        {1000, 100, 5},  // very happy but small: spending / 20 is more
-        {50000, 200, 22},  // very happy: (200 - 150) / 20 + 20
-        {0, 100, 5},       // no population: spending / 20
-        {-3, 100, 5},
-        {32000, 32767, 1645},  // (32767 - 96) / 20 + 12
+        {50000, 0, 0},    {0, 0, 0},
+        {50000, -10, 0},  {100000, 50, 2},       // unhappy: spending / 20
+        {10000, 10, 2},                          // content: (10 - 10) / 20 + 2
+        {10000, 25, 2},                          // content, 2.5 per mille
+        {1000, 100, 5},                          // very happy but small: spending / 20 is more
+        {50000, 200, 22},                        // very happy: (200 - 150) / 20 + 20
+        {0, 100, 5},                             // no population: spending / 20
+        {-3, 100, 5},     {32000, 32767, 1645},  // (32767 - 96) / 20 + 12
     };
     for (const Case& c : cases)
         EXPECT_EQ(PublicWorksVictoryPoints(c.population, c.spending), c.points)
@@ -230,13 +231,13 @@ protected:
 };
 
 TEST_F(WorldControlTest, LandingPartiesOfWarshipsInOrbit) {
-    Ship(1, kMe, 3, kSystem, kSlot);  // monitor 4
-    Ship(2, kMe, 5, kSystem, kSlot);  // dreadnaught 6
-    Ship(3, kMe, 4, kSystem, kSlot);  // star cruiser 4
-    Ship(4, kMe, 1, kSystem, kSlot);  // a transport lands nobody
+    Ship(1, kMe, 3, kSystem, kSlot);      // monitor 4
+    Ship(2, kMe, 5, kSystem, kSlot);      // dreadnaught 6
+    Ship(3, kMe, 4, kSystem, kSlot);      // star cruiser 4
+    Ship(4, kMe, 1, kSystem, kSlot);      // a transport lands nobody
     Ship(5, kMe, 4, kSystem, kSlot + 1);  // elsewhere
-    Ship(6, kAlly, 3, kSystem, kSlot);  // an allied monitor neither adds nor cancels
-    Ship(7, kEnemy, 1, kSystem, kSlot);  // an enemy transport does not cancel
+    Ship(6, kAlly, 3, kSystem, kSlot);    // an allied monitor neither adds nor cancels
+    Ship(7, kEnemy, 1, kSystem, kSlot);   // an enemy transport does not cancel
     EXPECT_EQ(LandingPartyPoints(game(), kWorld, kMe), 14);
     EXPECT_EQ(LandingPartyPoints(game(), kWorld, kAlly), 0);  // no civilians of its own there
 
@@ -293,11 +294,11 @@ TEST_F(UnitFiguresTest, PresenceAtAPlace) {
         bool present;
     };
     const std::vector<Case> cases = {
-        {kMe, 2, 1, true},   {kMe + 1, 2, 1, false},  // a world: the presence table decides
-        {kMe, 2, 2, true},   {kMe + 1, 2, 2, false},  // no world: own ships only
-        {kMe, 2, 3, false},  {kMe, 2, 8, true},       {kMe, 2, 9, false}, {kMe + 1, 2, 9, true},
-        {kMe, 2, 0, false},  // place 0 never counts
-        {kMe, 2, 13, false}, {kMe, 0, 2, false},      {kMe, 401, 2, false},
+        {kMe, 2, 1, true},     {kMe + 1, 2, 1, false},  // a world: the presence table decides
+        {kMe, 2, 2, true},     {kMe + 1, 2, 2, false},  // no world: own ships only
+        {kMe, 2, 3, false},    {kMe, 2, 8, true},      {kMe, 2, 9, false},
+        {kMe + 1, 2, 9, true}, {kMe, 2, 0, false},  // place 0 never counts
+        {kMe, 2, 13, false},   {kMe, 0, 2, false},     {kMe, 401, 2, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HasPresence(g, c.power, c.system, c.place), c.present)
@@ -392,12 +393,12 @@ TEST_F(UnitFiguresTest, IdleFactoryShipsInOrbit) {
     Slot(2, 3, 5);
     Ship(1, kMe, 7, 2, 3);
     Ship(2, kAlly, 7, 2, 3);
-    Ship(3, 9, 7, 2, 3);     // neither own nor allied
-    Ship(4, kMe, 7, 2, 3);   // moved this turn
+    Ship(3, 9, 7, 2, 3);    // neither own nor allied
+    Ship(4, kMe, 7, 2, 3);  // moved this turn
     store.SetShipMoveHistory(4, 100);
-    Ship(5, kMe, 6, 2, 3);   // not a factory ship
-    Ship(6, kMe, 7, 2, 4);   // another slot
-    Ship(7, kMe, 7, 2, 3);   // just built
+    Ship(5, kMe, 6, 2, 3);  // not a factory ship
+    Ship(6, kMe, 7, 2, 4);  // another slot
+    Ship(7, kMe, 7, 2, 3);  // just built
     store.SetShipMoveHistory(7, 200);
     EXPECT_EQ(IdleFactoryShips(game(), kMe, 5), 2);
     EXPECT_EQ(IdleFactoryShips(game(), 9, 5), 1);
@@ -412,9 +413,9 @@ TEST_F(UnitFiguresTest, ReputationTexts) {
         int reputation;
         const char* text;
     };
-    const std::vector<Case> cases = {{50, " (Rep: Spotless)"}, {32000, " (Rep: Spotless)"}, {32001, " (Villains)"},
-                                     {49, " (Rep: Excellent)"}, {40, " (Rep: Excellent)"}, {39, " (Rep: Good)"},
-                                     {25, " (Rep: Good)"},      {24, " (Rep: OK)"},        {0, " (Rep: OK)"},
+    const std::vector<Case> cases = {{50, " (Rep: Spotless)"},  {32000, " (Rep: Spotless)"}, {32001, " (Villains)"},
+                                     {49, " (Rep: Excellent)"}, {40, " (Rep: Excellent)"},   {39, " (Rep: Good)"},
+                                     {25, " (Rep: Good)"},      {24, " (Rep: OK)"},          {0, " (Rep: OK)"},
                                      {-1, " (Villains)"},       {-32768, " (Villains)"}};
     for (const Case& c : cases) {
         store.SetReputation(kPlayer, c.reputation);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "data/credentials.h"
 #include "data/game_store.h"
 #include "data/text.h"
-#include "data/credentials.h"
 #include "support/temp_dir.h"
 
 namespace corvane {
@@ -36,8 +36,9 @@ TEST(Substitutions, ArePermutationsOfTheCharacterSetAndDiffer) {
 }
 
 const std::vector<std::string> kNames = {
-    "", "a", "alice", "zz9", "abcdefghijkl", "0123456789ab", "Alice", "O'Brien", "a b c", "JOHN-SMITH",
-    "x.y_z!", "tab\there", "\xE9t\xE9", "  lead", "mixed Case 9", "999999999999", "aaaaaaaaaaaa"};
+    "",          "a",       "alice",        "zz9",          "abcdefghijkl", "0123456789ab",
+    "Alice",     "O'Brien", "a b c",        "JOHN-SMITH",   "x.y_z!",       "tab\there",
+    "\xE9t\xE9", "  lead",  "mixed Case 9", "999999999999", "aaaaaaaaaaaa"};
 const std::vector<std::string> kPasswords = {"", "a", "pw", "s3cr3", "ABCDE", "a b", "!@#$%", "zzzzz", "0", "Q1w2E"};
 
 TEST(Credentials, UserNamesSurviveEncodingAndDecoding) {
@@ -185,8 +186,8 @@ TEST(Credentials, PlayerPowersHaveAStoredUserName) {
         int p;
         bool player;
     };
-    const Case cases[] = {{1, true}, {2, false}, {3, false}, {4, true}, {5, false}, {180, true},
-                          {0, false}, {-1, false}, {181, false}, {200, false}};
+    const Case cases[] = {{1, true},   {2, false}, {3, false},  {4, true},    {5, false},
+                          {180, true}, {0, false}, {-1, false}, {181, false}, {200, false}};
     for (const Case& c : cases) EXPECT_EQ(IsPlayerPower(store, c.p), c.player) << c.p;
 }
 

@@ -38,10 +38,10 @@ struct Range {
 struct Expect {
     std::string name;
     Ty ty = Ty::U8;
-    int width = 1;      // bytes
-    int place = 0;      // digit: 100, 10 or 1
-    int limit = -1;     // digit: largest value accepted; -1 only the digit's own bound
-    bool clamp = false; // digit: larger values are stored as the limit
+    int width = 1;           // bytes
+    int place = 0;           // digit: 100, 10 or 1
+    int limit = -1;          // digit: largest value accepted; -1 only the digit's own bound
+    bool clamp = false;      // digit: larger values are stored as the limit
     std::vector<Range> ids;  // empty: the field takes no id
     Range ids2{1, 0};        // empty when lo > hi
     bool upperPair = false;  // Allies.Dat: only a < b exists
@@ -100,7 +100,12 @@ Expect Row(const char* name, Ty ty, int width, std::vector<Range> ids, Locate at
     return e;
 }
 
-#define AT(file, expr) Locate([](int a, int b) -> Where { (void)a; (void)b; return Where{file, static_cast<long>(expr)}; })
+#define AT(file, expr)                               \
+    Locate([](int a, int b) -> Where {               \
+        (void)a;                                     \
+        (void)b;                                     \
+        return Where{file, static_cast<long>(expr)}; \
+    })
 #define TAB(T) NumTable([](const GameTables& t, int a, int) -> double { return t.T[a]; })
 #define TAB2(T) NumTable([](const GameTables& t, int a, int b) -> double { return t.T(a, b); })
 #define TABC(T, c) NumTable([](const GameTables& t, int a, int) -> double { return t.T(a, c); })
@@ -150,7 +155,8 @@ constexpr Ty U8 = Ty::U8, I16 = Ty::I16, Date = Ty::Date, Text = Ty::Text, Dig =
 std::vector<Expect> Expectations() {
     std::vector<Expect> x;
     // Environ.Dat: game values
-    x.push_back(Env("TurnNumber", I16, 2, 1).game([](const GameTables& t, int, int) -> double { return t.TurnNumber; }));
+    x.push_back(
+        Env("TurnNumber", I16, 2, 1).game([](const GameTables& t, int, int) -> double { return t.TurnNumber; }));
     x.push_back(Env("GameId", I16, 2, 3).tab(TAB(GameId)));
     x.push_back(Env("DeadlineDay", U8, 1, 5).tab(TAB(DeadlineDay)));
     x.push_back(Env("DeadlineMonth", U8, 1, 6).tab(TAB(DeadlineMonth)));
@@ -159,7 +165,8 @@ std::vector<Expect> Expectations() {
     x.push_back(Env("DeadlineMinute", U8, 1, 10).tab(TAB(DeadlineMinute)));
     x.push_back(Env("TurnLengthDays", U8, 1, 11).tab(TAB(TurnLengthDays)));
     x.push_back(Env("EnvironDate", Date, 8, 4526));
-    x.push_back(Env("ScenarioCode", U8, 1, 4534).game([](const GameTables& t, int, int) -> double { return t.ScenarioCode; }));
+    x.push_back(
+        Env("ScenarioCode", U8, 1, 4534).game([](const GameTables& t, int, int) -> double { return t.ScenarioCode; }));
     x.push_back(Env("DiplomacyType", U8, 1, 4535).tab(TAB(DiplomacyType)));
     x.push_back(Env("ScenarioTransportees", I16, 2, 4536).tab(TAB(ScenarioTransportees)));
     x.push_back(Env("NewestClientVersion", U8, 1, 6399).tab(TAB(NewestClientVersion)));
@@ -167,17 +174,19 @@ std::vector<Expect> Expectations() {
     x.push_back(Row("StoredUserName", Text, 15, kPowers, AT("Environ.Dat", 25 * a)));
     x.push_back(Row("StoredPassword", Text, 10, kPowers, AT("Environ.Dat", 25 * a + 15)));
     x.push_back(Row("ResearchModifier", U8, 1, kPowers, AT("Environ.Dat", 4536 + 2 * a)).tab(TAB(ResearchModifier)));
-    x.push_back(Row("ResearchModifierTech", U8, 1, kPowers, AT("Environ.Dat", 4537 + 2 * a)).tab(TAB(ResearchModifierTech)));
+    x.push_back(
+        Row("ResearchModifierTech", U8, 1, kPowers, AT("Environ.Dat", 4537 + 2 * a)).tab(TAB(ResearchModifierTech)));
     x.push_back(Row("PowerStatus", U8, 1, kPowers, AT("Environ.Dat", 4897 + a)).tab(TAB(PowerStatus)));
     x.push_back(Row("AttitudeTarget", U8, 1, kPowers, AT("Environ.Dat", 5077 + a)));
     x.push_back(Row("PowerCounterA", I16, 2, kPowers, AT("Environ.Dat", 5256 + 2 * a)));
     x.push_back(Row("PowerCounterB", I16, 2, kPowers, AT("Environ.Dat", 5616 + 2 * a)));
     x.push_back(Row("Reputation", I16, 2, kPowers, AT("Environ.Dat", 5976 + 2 * a)).tab(TAB(Reputation)));
     // Environ.Dat: per ship, split at 2000
-    x.push_back(Row("ShipMoveHistory", U8, 1, {{1, 2000}, {2001, 3999}},
-                    AT("Environ.Dat", a <= 2000 ? 6400 + a : 10400 + a)));
+    x.push_back(
+        Row("ShipMoveHistory", U8, 1, {{1, 2000}, {2001, 3999}}, AT("Environ.Dat", a <= 2000 ? 6400 + a : 10400 + a)));
     x.push_back(Row("ShipStandingOrder", I16, 2, {{1, 2000}, {2001, 3999}},
-                    AT("Environ.Dat", a <= 2000 ? 8399 + 2 * a : 10399 + 2 * a)).tab(TAB(ShipStandingOrder)));
+                    AT("Environ.Dat", a <= 2000 ? 8399 + 2 * a : 10399 + 2 * a))
+                    .tab(TAB(ShipStandingOrder)));
 
     // Power.Dat
     x.push_back(PowerRec("PowerTreasury", I16, 2, 1).tab(TAB(PowerTreasury)));
@@ -222,9 +231,11 @@ std::vector<Expect> Expectations() {
     // System.Dat
     x.push_back(Row("SystemName", Text, 15, kSystems, AT("System.Dat", (a - 1) * 50 + 1)).ttab(TTAB(SystemName)));
     x.push_back(Row("SystemWorlds", I16, 2, kSystems, AT("System.Dat", (a - 1) * 50 + 16 + 2 * (b - 1)))
-                    .second(1, 6).tab(TAB2(SystemWorlds)));
+                    .second(1, 6)
+                    .tab(TAB2(SystemWorlds)));
     x.push_back(Row("SystemJumps", I16, 2, kSystems, AT("System.Dat", (a - 1) * 50 + 28 + 2 * (b - 1)))
-                    .second(1, 6).tab(TAB2(SystemJumps)));
+                    .second(1, 6)
+                    .tab(TAB2(SystemJumps)));
     x.push_back(Row("TradingPostOwner", U8, 1, {{1, 1200}}, AT("System.Dat", 20000 + a)));
     x.push_back(Row("TerraformingPoints", I16, 2, {{1, 1200}}, AT("System.Dat", 21199 + 2 * a)));
 
@@ -314,15 +325,21 @@ std::vector<Expect> Expectations() {
 
     // Temp.Dat
     x.push_back(Row("TempTurnStamp", I16, 2, {}, AT("Temp.Dat", 1)));
-    x.push_back(Row("TempLastSubmissionTime", Date, 8, {}, AT("Temp.Dat", 3))
-                    .game([](const GameTables& t, int, int) -> double { return t.LastSubmissionTime; }));
+    x.push_back(
+        Row("TempLastSubmissionTime", Date, 8, {}, AT("Temp.Dat", 3)).game([](const GameTables& t, int, int) -> double {
+            return t.LastSubmissionTime;
+        }));
     x.push_back(Row("ArmyListNo", I16, 2, {{1, 4800}}, AT("Temp.Dat", 9 + 2 * a)));
     x.push_back(Row("ShipListNo", I16, 2, {{1, 3000}}, AT("Temp.Dat", 9609 + 2 * a)));
 
     // XSV file of power p (a): system n (b)
     x.push_back(Row("VisitAge", U8, 1, kPowers, [](int p, int n) { return Where{Xsv(p), 3L * n - 2}; }).second(1, 400));
-    x.push_back(Row("VisitWorlds", U8, 1, kPowers, [](int p, int n) { return Where{Xsv(p), 3L * n - 1}; }).second(1, 400));
-    x.push_back(Row("VisitHabitable", U8, 1, kPowers, [](int p, int n) { return Where{Xsv(p), 3L * n}; }).second(1, 400));
+    x.push_back(Row("VisitWorlds", U8, 1, kPowers, [](int p, int n) {
+                    return Where{Xsv(p), 3L * n - 1};
+                }).second(1, 400));
+    x.push_back(Row("VisitHabitable", U8, 1, kPowers, [](int p, int n) {
+                    return Where{Xsv(p), 3L * n};
+                }).second(1, 400));
     return x;
 }
 
@@ -339,19 +356,20 @@ const Expect* ExpectationFor(const std::string& name) {
 
 // Sizes of complete files, from the file catalogue.
 const std::map<std::string, long>& CatalogueFiles() {
-    static const std::map<std::string, long> m = {
-        {"Environ.Dat", 18398}, {"Power.Dat", 9000},  {"Allies.Dat", 32041}, {"System.Dat", 23600},
-        {"World1.Dat", 30000},  {"World2.Dat", 30000}, {"Ship1.Dat", 32000},  {"Ship2.Dat", 32000},
-        {"Ship3.Dat", 32000},   {"Sched.Dat", 32000},  {"Squad.Dat", 31800},  {"Army1.Dat", 32000},
-        {"Army2.Dat", 32000},   {"Army3.Dat", 32000},  {"Temp.Dat", 15610},   {"XSV001.Dat", 1200},
-        {"XSV180.Dat", 1200}};
+    static const std::map<std::string, long> m = {{"Environ.Dat", 18398}, {"Power.Dat", 9000},   {"Allies.Dat", 32041},
+                                                  {"System.Dat", 23600},  {"World1.Dat", 30000}, {"World2.Dat", 30000},
+                                                  {"Ship1.Dat", 32000},   {"Ship2.Dat", 32000},  {"Ship3.Dat", 32000},
+                                                  {"Sched.Dat", 32000},   {"Squad.Dat", 31800},  {"Army1.Dat", 32000},
+                                                  {"Army2.Dat", 32000},   {"Army3.Dat", 32000},  {"Temp.Dat", 15610},
+                                                  {"XSV001.Dat", 1200},   {"XSV180.Dat", 1200}};
     return m;
 }
 
 unsigned char Background(const std::string& file, long pos) {
     unsigned salt = 0;
     for (char c : file) salt = salt * 31 + static_cast<unsigned char>(c);
-    return static_cast<unsigned char>((static_cast<unsigned>(pos) * 131u + salt + static_cast<unsigned>(pos) / 253u) & 0xFFu);
+    return static_cast<unsigned char>((static_cast<unsigned>(pos) * 131u + salt + static_cast<unsigned>(pos) / 253u) &
+                                      0xFFu);
 }
 
 // A game folder filled with the background pattern, and the image every file should hold.
@@ -381,7 +399,8 @@ public:
         for (const auto& [name, expected] : image_) {
             const Bytes got = fileio::ReadAll(dir_ / name);
             if (got == expected) continue;
-            ADD_FAILURE() << what << ": " << name << " differs (size " << got.size() << ", expected " << expected.size() << ")";
+            ADD_FAILURE() << what << ": " << name << " differs (size " << got.size() << ", expected " << expected.size()
+                          << ")";
             for (size_t i = 0; i < std::min(got.size(), expected.size()); ++i)
                 if (got[i] != expected[i]) {
                     ADD_FAILURE() << "  first difference at byte " << i + 1 << ": " << int(got[i]) << " instead of "
@@ -588,8 +607,8 @@ TEST_P(FieldWalk, DescriptorMatchesTheFormat) {
     const FieldDesc& d = desc();
     EXPECT_EQ(d.width, e->width);
     EXPECT_EQ(d.arity, e->arity());
-    const Kind want = e->ty == Ty::U8 ? Kind::Byte
-                      : e->ty == Ty::I16 ? Kind::Int16
+    const Kind want = e->ty == Ty::U8     ? Kind::Byte
+                      : e->ty == Ty::I16  ? Kind::Int16
                       : e->ty == Ty::Date ? Kind::Date
                       : e->ty == Ty::Text ? Kind::Text
                                           : Kind::Digit;

@@ -34,9 +34,8 @@ TEST(FileIo, ReadingPastTheEndGivesZerosAndSaysHowMuchWasThere) {
         Bytes want;
         size_t present;
     };
-    const Case cases[] = {
-        {1, 5, {1, 2, 3, 4, 5}, 5}, {4, 4, {4, 5, 0, 0}, 2}, {5, 1, {5}, 1}, {6, 2, {0, 0}, 0},
-        {100, 3, {0, 0, 0}, 0},     {0, 2, {0, 0}, 0},        {-3, 2, {0, 0}, 0}, {2, 0, {}, 0}};
+    const Case cases[] = {{1, 5, {1, 2, 3, 4, 5}, 5}, {4, 4, {4, 5, 0, 0}, 2}, {5, 1, {5}, 1},     {6, 2, {0, 0}, 0},
+                          {100, 3, {0, 0, 0}, 0},     {0, 2, {0, 0}, 0},       {-3, 2, {0, 0}, 0}, {2, 0, {}, 0}};
     for (const Case& c : cases) {
         size_t present = 99;
         EXPECT_EQ(fileio::ReadAt(dir / "f", c.pos, c.n, &present), c.want) << c.pos;
@@ -104,8 +103,8 @@ TEST(FileIo, BufferHelpersAreLittleEndianAndOneBased) {
     EXPECT_EQ(b, (Bytes{0, 0, 0xFE, 0xFF}));
     EXPECT_EQ(fileio::GetI16(b, 3), -2);
     EXPECT_EQ(fileio::GetU8(b, 4), 0xFF);
-    EXPECT_EQ(fileio::GetU8(b, 5), 0);   // past the end
-    EXPECT_EQ(fileio::GetU8(b, 0), 0);   // before the start
+    EXPECT_EQ(fileio::GetU8(b, 5), 0);      // past the end
+    EXPECT_EQ(fileio::GetU8(b, 0), 0);      // before the start
     EXPECT_EQ(fileio::GetI16(b, 4), 0xFF);  // high byte past the end reads 0
     fileio::PutU8(b, 1, 300);
     EXPECT_EQ(b[0], 44);

@@ -2,10 +2,10 @@
 
 #include <random>
 
+#include "data/credentials.h"
 #include "data/file_io.h"
 #include "data/loader.h"
 #include "host/sample_game.h"
-#include "data/credentials.h"
 #include "support/temp_dir.h"
 
 namespace corvane {
@@ -29,7 +29,7 @@ TEST_F(LoaderTest, CountsAreTheHighestNamedUnitsAndAtLeastOne) {
     EXPECT_EQ(t().PowerCount, 1);
     EXPECT_EQ(t().ShipCount, 1);
     for (int p = 1; p <= 12; ++p) store.SetPowerName(p, "Power " + std::to_string(p));
-    store.SetShipName(1001, "Far");     // gap below and a second file
+    store.SetShipName(1001, "Far");  // gap below and a second file
     store.SetArmyName(3201, "Third");
     store.SetWorldName(601, "W601");
     store.SetSystemName(400, "Edge");
@@ -120,16 +120,17 @@ TEST_P(PresenceTest, UnitsMarkWherePowerSevenIs) {
     EXPECT_EQ(t().WorldPresence(118, 7), c.world118) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Loader, PresenceTest, ::testing::Values(
-    PresenceCase{"ship at a jump point", 40, 9, 99, 0, 0, true, false},
-    PresenceCase{"ship orbiting world 118", 40, 3, 99, 0, 0, true, true},
-    PresenceCase{"ship at place 0", 40, 0, 99, 0, 0, true, false},
-    PresenceCase{"army on world 118", 0, 0, 118, 0, 0, true, true},
-    PresenceCase{"army aboard a ship", 0, 0, 0, 0, 0, false, false},
-    PresenceCase{"army on a world beyond 1200", 0, 0, 1300, 0, 0, false, false},
-    PresenceCase{"civilians of power 7", 0, 0, 99, 7, 5, true, true},
-    PresenceCase{"civilians with count 0", 0, 0, 99, 7, 0, false, false},
-    PresenceCase{"ship in a system beyond 400", 401, 3, 99, 0, 0, false, false}));
+INSTANTIATE_TEST_SUITE_P(Loader, PresenceTest,
+                         ::testing::Values(PresenceCase{"ship at a jump point", 40, 9, 99, 0, 0, true, false},
+                                           PresenceCase{"ship orbiting world 118", 40, 3, 99, 0, 0, true, true},
+                                           PresenceCase{"ship at place 0", 40, 0, 99, 0, 0, true, false},
+                                           PresenceCase{"army on world 118", 0, 0, 118, 0, 0, true, true},
+                                           PresenceCase{"army aboard a ship", 0, 0, 0, 0, 0, false, false},
+                                           PresenceCase{"army on a world beyond 1200", 0, 0, 1300, 0, 0, false, false},
+                                           PresenceCase{"civilians of power 7", 0, 0, 99, 7, 5, true, true},
+                                           PresenceCase{"civilians with count 0", 0, 0, 99, 7, 0, false, false},
+                                           PresenceCase{"ship in a system beyond 400", 401, 3, 99, 0, 0, false,
+                                                        false}));
 
 TEST_F(LoaderTest, CiviliansOfPowerZeroOr200AddNothing) {
     store.SetSystemWorlds(2, 1, 5);
@@ -192,7 +193,7 @@ TEST_F(LoaderTest, TempFileIsKeptWithinATurnAndClearedAtANewOne) {
     store.SetTurnNumber(12);
     store.SetShipListNo(1, 4);
     store.SetShipListNo(400, 5);
-    store.SetShipListNo(401, 6);   // beyond the cleared range
+    store.SetShipListNo(401, 6);  // beyond the cleared range
     store.SetArmyListNo(4800, 7);
     store.SetTempTurnStamp(12);
     store.SetTempLastSubmissionTime(46000.5);
@@ -264,9 +265,9 @@ TEST_F(LoaderTest, ReportsProgressInSteps) {
 TEST(LoaderRobustness, RandomAndTruncatedGameFoldersLoad) {
     std::mt19937 gen(1234);
     const std::vector<std::string> names = {"Environ.Dat", "Power.Dat", "Allies.Dat", "System.Dat", "World1.Dat",
-                                            "World2.Dat", "Ship1.Dat", "Ship2.Dat", "Ship3.Dat", "Sched.Dat",
-                                            "Squad.Dat", "Army1.Dat", "Army2.Dat", "Army3.Dat", "Temp.Dat",
-                                            "XMR001.Dat", "XMR180.Dat"};
+                                            "World2.Dat",  "Ship1.Dat", "Ship2.Dat",  "Ship3.Dat",  "Sched.Dat",
+                                            "Squad.Dat",   "Army1.Dat", "Army2.Dat",  "Army3.Dat",  "Temp.Dat",
+                                            "XMR001.Dat",  "XMR180.Dat"};
     for (int round = 0; round < 60; ++round) {
         testing::TempDir dir;
         for (const auto& n : names) {

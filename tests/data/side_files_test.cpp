@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "data/credentials.h"
 #include "data/file_io.h"
 #include "data/game_store.h"
 #include "data/text.h"
-#include "data/credentials.h"
 #include "support/temp_dir.h"
 
 namespace corvane {
@@ -136,7 +136,8 @@ protected:
     std::string entry(int i) const {
         const Bytes b = fileio::ReadAll(file());
         std::string out;
-        for (long k = 50L * i; k < 50L * i + 50; ++k) out += k <= static_cast<long>(b.size()) ? static_cast<char>(b[static_cast<size_t>(k - 1)]) : '#';
+        for (long k = 50L * i; k < 50L * i + 50; ++k)
+            out += k <= static_cast<long>(b.size()) ? static_cast<char>(b[static_cast<size_t>(k - 1)]) : '#';
         return out;
     }
     static std::string Entry(const std::string& key, const std::string& value) {
@@ -169,14 +170,14 @@ TEST_F(PlayerTable, StoreFindsTheKeyOrTheFirstFreeEntry) {
     const std::vector<StoreStep> steps = {
         {"alice", "a@one", true, 1},
         {"bob", "b@two", true, 2},
-        {"alice", "a@three", true, 1},                  // same key: same entry, new value
-        {"bob   ", "b@four", true, 2},                  // trailing blanks do not matter
-        {"carol", std::string(45, 'v'), true, 3},       // the value is cut to 38
-        {"abcdefghijklmnop", "long key", true, 4},      // the key is cut to 12
-        {"abcdefghijklXYZ", "same 12", true, 4},        // and found again by its first 12
-        {"", "no key", false, 0},                       // a blank key marks a free entry
+        {"alice", "a@three", true, 1},              // same key: same entry, new value
+        {"bob   ", "b@four", true, 2},              // trailing blanks do not matter
+        {"carol", std::string(45, 'v'), true, 3},   // the value is cut to 38
+        {"abcdefghijklmnop", "long key", true, 4},  // the key is cut to 12
+        {"abcdefghijklXYZ", "same 12", true, 4},    // and found again by its first 12
+        {"", "no key", false, 0},                   // a blank key marks a free entry
         {"    ", "no key", false, 0},
-        {" dave", "leading blank", true, 5},            // leading blanks are part of the key
+        {" dave", "leading blank", true, 5},  // leading blanks are part of the key
     };
     for (const StoreStep& s : steps) {
         SCOPED_TRACE("'" + s.key + "'");

@@ -55,38 +55,76 @@ const std::string k15 = "ABCDEFGHIJKLMNO";
 
 TEST(SplitFiles, RecordsLieInTheFileOfTheirIdRange) {
     const std::vector<PlaceCase> cases = {
-        {"owner of ship 1500", [](GameStore& s) { s.SetShipOwner(1500, 7); },
-         [](const GameStore& s) { return s.GetShipOwner(1500) == 7; }, "Ship2.Dat", 15984, {7}},
-        {"ship 1000 is the last record of Ship1", [](GameStore& s) { s.SetShipType(1000, 9); },
-         [](const GameStore& s) { return s.GetShipType(1000) == 9; }, "Ship1.Dat", 32000, {9}},
+        {"owner of ship 1500",
+         [](GameStore& s) { s.SetShipOwner(1500, 7); },
+         [](const GameStore& s) { return s.GetShipOwner(1500) == 7; },
+         "Ship2.Dat",
+         15984,
+         {7}},
+        {"ship 1000 is the last record of Ship1",
+         [](GameStore& s) { s.SetShipType(1000, 9); },
+         [](const GameStore& s) { return s.GetShipType(1000) == 9; },
+         "Ship1.Dat",
+         32000,
+         {9}},
         {"name of ship 1000", [](GameStore& s) { s.SetShipName(1000, k15); },
          [](const GameStore& s) { return s.GetShipName(1000) == k15; }, "Ship1.Dat", 31969, Text(k15)},
         {"ship 1001 is the first record of Ship2", [](GameStore& s) { s.SetShipName(1001, "Kestrel"); },
          [](const GameStore& s) { return s.GetShipName(1001) == "Kestrel"; }, "Ship2.Dat", 1, Text("Kestrel        ")},
-        {"order of ship 2001", [](GameStore& s) { s.SetShipOrder(2001, 33); },
-         [](const GameStore& s) { return s.GetShipOrder(2001) == 33; }, "Ship3.Dat", 30, {33}},
-        {"ship 3000", [](GameStore& s) { s.SetShipType(3000, 4); },
-         [](const GameStore& s) { return s.GetShipType(3000) == 4; }, "Ship3.Dat", 32000, {4}},
+        {"order of ship 2001",
+         [](GameStore& s) { s.SetShipOrder(2001, 33); },
+         [](const GameStore& s) { return s.GetShipOrder(2001) == 33; },
+         "Ship3.Dat",
+         30,
+         {33}},
+        {"ship 3000",
+         [](GameStore& s) { s.SetShipType(3000, 4); },
+         [](const GameStore& s) { return s.GetShipType(3000) == 4; },
+         "Ship3.Dat",
+         32000,
+         {4}},
         {"army 1600 is the last record of Army1", [](GameStore& s) { s.SetArmyName(1600, "ABCDEFGHIJ"); },
-         [](const GameStore& s) { return s.GetArmyName(1600) == "ABCDEFGHIJ"; }, "Army1.Dat", 31981, Text("ABCDEFGHIJ")},
-        {"type of army 1600", [](GameStore& s) { s.SetArmyType(1600, 5); },
-         [](const GameStore& s) { return s.GetArmyType(1600) == 5; }, "Army1.Dat", 32000, {5}},
+         [](const GameStore& s) { return s.GetArmyName(1600) == "ABCDEFGHIJ"; }, "Army1.Dat", 31981,
+         Text("ABCDEFGHIJ")},
+        {"type of army 1600",
+         [](GameStore& s) { s.SetArmyType(1600, 5); },
+         [](const GameStore& s) { return s.GetArmyType(1600) == 5; },
+         "Army1.Dat",
+         32000,
+         {5}},
         {"army 1601", [](GameStore& s) { s.SetArmyName(1601, "Guard"); },
          [](const GameStore& s) { return s.GetArmyName(1601) == "Guard"; }, "Army2.Dat", 1, Text("Guard     ")},
-        {"army 3200", [](GameStore& s) { s.SetArmyType(3200, 6); },
-         [](const GameStore& s) { return s.GetArmyType(3200) == 6; }, "Army2.Dat", 32000, {6}},
-        {"army 3201 is the first record of Army3", [](GameStore& s) { s.SetArmyOwner(3201, 12); },
-         [](const GameStore& s) { return s.GetArmyOwner(3201) == 12; }, "Army3.Dat", 11, {12}},
+        {"army 3200",
+         [](GameStore& s) { s.SetArmyType(3200, 6); },
+         [](const GameStore& s) { return s.GetArmyType(3200) == 6; },
+         "Army2.Dat",
+         32000,
+         {6}},
+        {"army 3201 is the first record of Army3",
+         [](GameStore& s) { s.SetArmyOwner(3201, 12); },
+         [](const GameStore& s) { return s.GetArmyOwner(3201) == 12; },
+         "Army3.Dat",
+         11,
+         {12}},
         {"army 4800", [](GameStore& s) { s.SetArmyName(4800, "Last"); },
          [](const GameStore& s) { return s.GetArmyName(4800) == "Last"; }, "Army3.Dat", 31981, Text("Last      ")},
-        {"world 600 is the last record of World1", [](GameStore& s) { s.SetWorldBuildParam(600, 0x1234); },
-         [](const GameStore& s) { return s.GetWorldBuildParam(600) == 0x1234; }, "World1.Dat", 29999, {0x34, 0x12}},
+        {"world 600 is the last record of World1",
+         [](GameStore& s) { s.SetWorldBuildParam(600, 0x1234); },
+         [](const GameStore& s) { return s.GetWorldBuildParam(600) == 0x1234; },
+         "World1.Dat",
+         29999,
+         {0x34, 0x12}},
         {"name of world 600", [](GameStore& s) { s.SetWorldName(600, "Terminus"); },
-         [](const GameStore& s) { return s.GetWorldName(600) == "Terminus"; }, "World1.Dat", 29951, Text("Terminus       ")},
+         [](const GameStore& s) { return s.GetWorldName(600) == "Terminus"; }, "World1.Dat", 29951,
+         Text("Terminus       ")},
         {"world 601 is the first record of World2", [](GameStore& s) { s.SetWorldName(601, "Origin"); },
          [](const GameStore& s) { return s.GetWorldName(601) == "Origin"; }, "World2.Dat", 1, Text("Origin         ")},
-        {"world 1200", [](GameStore& s) { s.SetWorldBuildParam(1200, -2); },
-         [](const GameStore& s) { return s.GetWorldBuildParam(1200) == -2; }, "World2.Dat", 29999, {0xFE, 0xFF}},
+        {"world 1200",
+         [](GameStore& s) { s.SetWorldBuildParam(1200, -2); },
+         [](const GameStore& s) { return s.GetWorldBuildParam(1200) == -2; },
+         "World2.Dat",
+         29999,
+         {0xFE, 0xFF}},
     };
     for (const PlaceCase& c : cases) CheckPlace(c);
 }
@@ -96,57 +134,155 @@ TEST(FixedTables, PositionsInsideEnvironSystemSquadAndTemp) {
         {"user name of power 180", [](GameStore& s) { s.SetStoredUserName(180, k15); },
          [](const GameStore& s) { return s.GetStoredUserName(180) == k15; }, "Environ.Dat", 4500, Text(k15)},
         {"password of power 180", [](GameStore& s) { s.SetStoredPassword(180, "0123456789"); },
-         [](const GameStore& s) { return s.GetStoredPassword(180) == "0123456789"; }, "Environ.Dat", 4515, Text("0123456789")},
-        {"move history of ship 2000", [](GameStore& s) { s.SetShipMoveHistory(2000, 3); },
-         [](const GameStore& s) { return s.GetShipMoveHistory(2000) == 3; }, "Environ.Dat", 8400, {3}},
-        {"move history of ship 2001", [](GameStore& s) { s.SetShipMoveHistory(2001, 4); },
-         [](const GameStore& s) { return s.GetShipMoveHistory(2001) == 4; }, "Environ.Dat", 12401, {4}},
-        {"move history of ship 3999", [](GameStore& s) { s.SetShipMoveHistory(3999, 5); },
-         [](const GameStore& s) { return s.GetShipMoveHistory(3999) == 5; }, "Environ.Dat", 14399, {5}},
-        {"standing order of ship 1", [](GameStore& s) { s.SetShipStandingOrder(1, -1); },
-         [](const GameStore& s) { return s.GetShipStandingOrder(1) == -1; }, "Environ.Dat", 8401, {0xFF, 0xFF}},
-        {"standing order of ship 2000", [](GameStore& s) { s.SetShipStandingOrder(2000, 17); },
-         [](const GameStore& s) { return s.GetShipStandingOrder(2000) == 17; }, "Environ.Dat", 12399, {17, 0}},
-        {"standing order of ship 2001", [](GameStore& s) { s.SetShipStandingOrder(2001, 18); },
-         [](const GameStore& s) { return s.GetShipStandingOrder(2001) == 18; }, "Environ.Dat", 14401, {18, 0}},
-        {"standing order of ship 3000", [](GameStore& s) { s.SetShipStandingOrder(3000, 400); },
-         [](const GameStore& s) { return s.GetShipStandingOrder(3000) == 400; }, "Environ.Dat", 16399, {0x90, 0x01}},
-        {"standing order of ship 3999", [](GameStore& s) { s.SetShipStandingOrder(3999, 2); },
-         [](const GameStore& s) { return s.GetShipStandingOrder(3999) == 2; }, "Environ.Dat", 18397, {2, 0}},
-        {"reputation of power 180", [](GameStore& s) { s.SetReputation(180, -300); },
-         [](const GameStore& s) { return s.GetReputation(180) == -300; }, "Environ.Dat", 6336, {0xD4, 0xFE}},
-        {"trading post on world 1200", [](GameStore& s) { s.SetTradingPostOwner(1200, 9); },
-         [](const GameStore& s) { return s.GetTradingPostOwner(1200) == 9; }, "System.Dat", 21200, {9}},
-        {"terraforming points of world 1", [](GameStore& s) { s.SetTerraformingPoints(1, 258); },
-         [](const GameStore& s) { return s.GetTerraformingPoints(1) == 258; }, "System.Dat", 21201, {2, 1}},
+         [](const GameStore& s) { return s.GetStoredPassword(180) == "0123456789"; }, "Environ.Dat", 4515,
+         Text("0123456789")},
+        {"move history of ship 2000",
+         [](GameStore& s) { s.SetShipMoveHistory(2000, 3); },
+         [](const GameStore& s) { return s.GetShipMoveHistory(2000) == 3; },
+         "Environ.Dat",
+         8400,
+         {3}},
+        {"move history of ship 2001",
+         [](GameStore& s) { s.SetShipMoveHistory(2001, 4); },
+         [](const GameStore& s) { return s.GetShipMoveHistory(2001) == 4; },
+         "Environ.Dat",
+         12401,
+         {4}},
+        {"move history of ship 3999",
+         [](GameStore& s) { s.SetShipMoveHistory(3999, 5); },
+         [](const GameStore& s) { return s.GetShipMoveHistory(3999) == 5; },
+         "Environ.Dat",
+         14399,
+         {5}},
+        {"standing order of ship 1",
+         [](GameStore& s) { s.SetShipStandingOrder(1, -1); },
+         [](const GameStore& s) { return s.GetShipStandingOrder(1) == -1; },
+         "Environ.Dat",
+         8401,
+         {0xFF, 0xFF}},
+        {"standing order of ship 2000",
+         [](GameStore& s) { s.SetShipStandingOrder(2000, 17); },
+         [](const GameStore& s) { return s.GetShipStandingOrder(2000) == 17; },
+         "Environ.Dat",
+         12399,
+         {17, 0}},
+        {"standing order of ship 2001",
+         [](GameStore& s) { s.SetShipStandingOrder(2001, 18); },
+         [](const GameStore& s) { return s.GetShipStandingOrder(2001) == 18; },
+         "Environ.Dat",
+         14401,
+         {18, 0}},
+        {"standing order of ship 3000",
+         [](GameStore& s) { s.SetShipStandingOrder(3000, 400); },
+         [](const GameStore& s) { return s.GetShipStandingOrder(3000) == 400; },
+         "Environ.Dat",
+         16399,
+         {0x90, 0x01}},
+        {"standing order of ship 3999",
+         [](GameStore& s) { s.SetShipStandingOrder(3999, 2); },
+         [](const GameStore& s) { return s.GetShipStandingOrder(3999) == 2; },
+         "Environ.Dat",
+         18397,
+         {2, 0}},
+        {"reputation of power 180",
+         [](GameStore& s) { s.SetReputation(180, -300); },
+         [](const GameStore& s) { return s.GetReputation(180) == -300; },
+         "Environ.Dat",
+         6336,
+         {0xD4, 0xFE}},
+        {"trading post on world 1200",
+         [](GameStore& s) { s.SetTradingPostOwner(1200, 9); },
+         [](const GameStore& s) { return s.GetTradingPostOwner(1200) == 9; },
+         "System.Dat",
+         21200,
+         {9}},
+        {"terraforming points of world 1",
+         [](GameStore& s) { s.SetTerraformingPoints(1, 258); },
+         [](const GameStore& s) { return s.GetTerraformingPoints(1) == 258; },
+         "System.Dat",
+         21201,
+         {2, 1}},
         {"name of squadron 10 of power 180", [](GameStore& s) { s.SetSquadronName(180, 10, "Vanguard"); },
-         [](const GameStore& s) { return s.GetSquadronName(180, 10) == "Vanguard"; }, "Squad.Dat", 17991, Text("Vanguard  ")},
-        {"system of squadron 1 of power 1", [](GameStore& s) { s.SetSquadronSystem(1, 1, 300); },
-         [](const GameStore& s) { return s.GetSquadronSystem(1, 1) == 300; }, "Squad.Dat", 18001, {0x2C, 0x01}},
-        {"place of squadron 10 of power 180", [](GameStore& s) { s.SetSquadronPlace(180, 10, 12); },
-         [](const GameStore& s) { return s.GetSquadronPlace(180, 10) == 12; }, "Squad.Dat", 23400, {12}},
-        {"order of squadron 1 of power 1", [](GameStore& s) { s.SetSquadronOrder(1, 1, 8); },
-         [](const GameStore& s) { return s.GetSquadronOrder(1, 1) == 8; }, "Squad.Dat", 23401, {8}},
-        {"order argument of squadron 10 of power 180", [](GameStore& s) { s.SetSquadronOrderArg(180, 10, 77); },
-         [](const GameStore& s) { return s.GetSquadronOrderArg(180, 10) == 77; }, "Squad.Dat", 28799, {77, 0}},
-        {"squadron of ship 1", [](GameStore& s) { s.SetShipSquadron(1, 3); },
-         [](const GameStore& s) { return s.GetShipSquadron(1) == 3; }, "Squad.Dat", 28801, {3}},
-        {"squadron of ship 3000", [](GameStore& s) { s.SetShipSquadron(3000, 10); },
-         [](const GameStore& s) { return s.GetShipSquadron(3000) == 10; }, "Squad.Dat", 31800, {10}},
-        {"list number of army 1", [](GameStore& s) { s.SetArmyListNo(1, 2); },
-         [](const GameStore& s) { return s.GetArmyListNo(1) == 2; }, "Temp.Dat", 11, {2, 0}},
-        {"list number of army 4800", [](GameStore& s) { s.SetArmyListNo(4800, 6); },
-         [](const GameStore& s) { return s.GetArmyListNo(4800) == 6; }, "Temp.Dat", 9609, {6, 0}},
-        {"list number of ship 1", [](GameStore& s) { s.SetShipListNo(1, 1); },
-         [](const GameStore& s) { return s.GetShipListNo(1) == 1; }, "Temp.Dat", 9611, {1, 0}},
-        {"list number of ship 3000", [](GameStore& s) { s.SetShipListNo(3000, 300); },
-         [](const GameStore& s) { return s.GetShipListNo(3000) == 300; }, "Temp.Dat", 15609, {0x2C, 0x01}},
-        {"route 1600", [](GameStore& s) { s.SetRouteUnloadSlot(1600, 6); },
-         [](const GameStore& s) { return s.GetRouteUnloadSlot(1600) == 6; }, "Sched.Dat", 31999, {6}},
-        {"visit age of system 400 for power 7", [](GameStore& s) { s.SetVisitAge(7, 400, 200); },
-         [](const GameStore& s) { return s.GetVisitAge(7, 400) == 200; }, "XSV007.Dat", 1198, {200}},
-        {"habitable worlds of system 1 for power 42", [](GameStore& s) { s.SetVisitHabitable(42, 1, 2); },
-         [](const GameStore& s) { return s.GetVisitHabitable(42, 1) == 2; }, "XSV042.Dat", 3, {2}},
+         [](const GameStore& s) { return s.GetSquadronName(180, 10) == "Vanguard"; }, "Squad.Dat", 17991,
+         Text("Vanguard  ")},
+        {"system of squadron 1 of power 1",
+         [](GameStore& s) { s.SetSquadronSystem(1, 1, 300); },
+         [](const GameStore& s) { return s.GetSquadronSystem(1, 1) == 300; },
+         "Squad.Dat",
+         18001,
+         {0x2C, 0x01}},
+        {"place of squadron 10 of power 180",
+         [](GameStore& s) { s.SetSquadronPlace(180, 10, 12); },
+         [](const GameStore& s) { return s.GetSquadronPlace(180, 10) == 12; },
+         "Squad.Dat",
+         23400,
+         {12}},
+        {"order of squadron 1 of power 1",
+         [](GameStore& s) { s.SetSquadronOrder(1, 1, 8); },
+         [](const GameStore& s) { return s.GetSquadronOrder(1, 1) == 8; },
+         "Squad.Dat",
+         23401,
+         {8}},
+        {"order argument of squadron 10 of power 180",
+         [](GameStore& s) { s.SetSquadronOrderArg(180, 10, 77); },
+         [](const GameStore& s) { return s.GetSquadronOrderArg(180, 10) == 77; },
+         "Squad.Dat",
+         28799,
+         {77, 0}},
+        {"squadron of ship 1",
+         [](GameStore& s) { s.SetShipSquadron(1, 3); },
+         [](const GameStore& s) { return s.GetShipSquadron(1) == 3; },
+         "Squad.Dat",
+         28801,
+         {3}},
+        {"squadron of ship 3000",
+         [](GameStore& s) { s.SetShipSquadron(3000, 10); },
+         [](const GameStore& s) { return s.GetShipSquadron(3000) == 10; },
+         "Squad.Dat",
+         31800,
+         {10}},
+        {"list number of army 1",
+         [](GameStore& s) { s.SetArmyListNo(1, 2); },
+         [](const GameStore& s) { return s.GetArmyListNo(1) == 2; },
+         "Temp.Dat",
+         11,
+         {2, 0}},
+        {"list number of army 4800",
+         [](GameStore& s) { s.SetArmyListNo(4800, 6); },
+         [](const GameStore& s) { return s.GetArmyListNo(4800) == 6; },
+         "Temp.Dat",
+         9609,
+         {6, 0}},
+        {"list number of ship 1",
+         [](GameStore& s) { s.SetShipListNo(1, 1); },
+         [](const GameStore& s) { return s.GetShipListNo(1) == 1; },
+         "Temp.Dat",
+         9611,
+         {1, 0}},
+        {"list number of ship 3000",
+         [](GameStore& s) { s.SetShipListNo(3000, 300); },
+         [](const GameStore& s) { return s.GetShipListNo(3000) == 300; },
+         "Temp.Dat",
+         15609,
+         {0x2C, 0x01}},
+        {"route 1600",
+         [](GameStore& s) { s.SetRouteUnloadSlot(1600, 6); },
+         [](const GameStore& s) { return s.GetRouteUnloadSlot(1600) == 6; },
+         "Sched.Dat",
+         31999,
+         {6}},
+        {"visit age of system 400 for power 7",
+         [](GameStore& s) { s.SetVisitAge(7, 400, 200); },
+         [](const GameStore& s) { return s.GetVisitAge(7, 400) == 200; },
+         "XSV007.Dat",
+         1198,
+         {200}},
+        {"habitable worlds of system 1 for power 42",
+         [](GameStore& s) { s.SetVisitHabitable(42, 1, 2); },
+         [](const GameStore& s) { return s.GetVisitHabitable(42, 1) == 2; },
+         "XSV042.Dat",
+         3,
+         {2}},
     };
     for (const PlaceCase& c : cases) CheckPlace(c);
 }
@@ -280,25 +416,62 @@ struct ReadCase {
 
 TEST(DigitPacked, GettersSplitTheByteIntoDigits) {
     const std::vector<ReadCase> cases = {
-        {"power byte 5 of 215", "Power.Dat", 5, 215,
-         [](const GameStore& s) { return std::vector<int>{s.GetPowerForceField(1), s.GetPowerSurfaceWarfare(1), s.GetPowerXenoTech(1)}; },
+        {"power byte 5 of 215",
+         "Power.Dat",
+         5,
+         215,
+         [](const GameStore& s) {
+             return std::vector<int>{s.GetPowerForceField(1), s.GetPowerSurfaceWarfare(1), s.GetPowerXenoTech(1)};
+         },
          {2, 1, 5}},
-        {"power byte 8 of 219 (tens unused)", "Power.Dat", 58, 219,
-         [](const GameStore& s) { return std::vector<int>{s.GetPowerInterstellar(2), s.GetPowerScanner(2)}; }, {2, 9}},
-        {"world byte 23 of 213", "World1.Dat", 23, 213,
-         [](const GameStore& s) { return std::vector<int>{s.GetWorldType(1), s.GetWorldSize(1), s.GetResourcePotential(1), s.GetWorldTypeSizePotential(1)}; },
+        {"power byte 8 of 219 (tens unused)",
+         "Power.Dat",
+         58,
+         219,
+         [](const GameStore& s) {
+             return std::vector<int>{s.GetPowerInterstellar(2), s.GetPowerScanner(2)};
+         },
+         {2, 9}},
+        {"world byte 23 of 213",
+         "World1.Dat",
+         23,
+         213,
+         [](const GameStore& s) {
+             return std::vector<int>{s.GetWorldType(1), s.GetWorldSize(1), s.GetResourcePotential(1),
+                                     s.GetWorldTypeSizePotential(1)};
+         },
          {2, 1, 3, 213}},
-        {"world byte 17 of 124", "World2.Dat", 17, 124,
-         [](const GameStore& s) { return std::vector<int>{s.GetWorldForceField(601), s.GetWorldSurfaceWarfare(601), s.GetWorldXenoTech(601)}; },
+        {"world byte 17 of 124",
+         "World2.Dat",
+         17,
+         124,
+         [](const GameStore& s) {
+             return std::vector<int>{s.GetWorldForceField(601), s.GetWorldSurfaceWarfare(601), s.GetWorldXenoTech(601)};
+         },
          {1, 2, 4}},
-        {"ship byte 18 of 153", "Ship1.Dat", 18, 153,
-         [](const GameStore& s) { return std::vector<int>{s.GetShipDamageControl(1), s.GetShipECM(1), s.GetShipECCM(1)}; },
+        {"ship byte 18 of 153",
+         "Ship1.Dat",
+         18,
+         153,
+         [](const GameStore& s) {
+             return std::vector<int>{s.GetShipDamageControl(1), s.GetShipECM(1), s.GetShipECCM(1)};
+         },
          {1, 5, 3}},
-        {"ship byte 17 of 247", "Ship3.Dat", 17, 247,
-         [](const GameStore& s) { return std::vector<int>{s.GetShipForceField(2001), s.GetShipByte17Tens(2001), s.GetShipScanner(2001)}; },
+        {"ship byte 17 of 247",
+         "Ship3.Dat",
+         17,
+         247,
+         [](const GameStore& s) {
+             return std::vector<int>{s.GetShipForceField(2001), s.GetShipByte17Tens(2001), s.GetShipScanner(2001)};
+         },
          {2, 4, 7}},
-        {"army byte 12 of 142", "Army1.Dat", 12, 142,
-         [](const GameStore& s) { return std::vector<int>{s.GetArmyForceField(1), s.GetArmySurfaceWarfare(1), s.GetArmyXenoTech(1)}; },
+        {"army byte 12 of 142",
+         "Army1.Dat",
+         12,
+         142,
+         [](const GameStore& s) {
+             return std::vector<int>{s.GetArmyForceField(1), s.GetArmySurfaceWarfare(1), s.GetArmyXenoTech(1)};
+         },
          {1, 4, 2}},
     };
     for (const ReadCase& c : cases) {
@@ -325,9 +498,9 @@ TEST(DigitPacked, NoByteAbove255AndTheOtherDigitsStay) {
                 const int now = Read(dir, "Ship1.Dat")[17];
                 int want = old;
                 const int p = places[k];
-                const int formula = p == 100 ? old % 100 + 100 * v
-                                  : p == 10  ? 100 * (old / 100) + 10 * v + old % 10
-                                             : 10 * (old / 10) + v;
+                const int formula = p == 100  ? old % 100 + 100 * v
+                                    : p == 10 ? 100 * (old / 100) + 10 * v + old % 10
+                                              : 10 * (old / 10) + v;
                 if (v <= 9 && formula <= 255) want = formula;
                 ASSERT_EQ(now, want) << "old " << old << ", place " << p << ", value " << v;
             }
@@ -340,7 +513,7 @@ TEST(DigitPacked, EveryTableOfAPackedByteFollowsTheFile) {
     GameStore store(dir.path());
     const GameTables& t = store.tables();
     auto check = [&](const std::string& what) {
-        const int byte = Read(dir, "World2.Dat")[4972]  /* (700 - 601) x 50 + 23 */;
+        const int byte = Read(dir, "World2.Dat")[4972] /* (700 - 601) x 50 + 23 */;
         EXPECT_EQ(t.WorldTypeSizePotential[700], byte) << what;
         EXPECT_EQ(t.WorldType[700], byte / 100) << what;
         EXPECT_EQ(t.WorldSize[700], (byte / 10) % 10) << what;
@@ -362,7 +535,7 @@ TEST(DigitPacked, EveryTableOfAPackedByteFollowsTheFile) {
         step();
         check(what);
     }
-    EXPECT_EQ(Read(dir, "World2.Dat")[4972]  /* (700 - 601) x 50 + 23 */, 50);
+    EXPECT_EQ(Read(dir, "World2.Dat")[4972] /* (700 - 601) x 50 + 23 */, 50);
 }
 
 TEST(DigitPacked, ResourcePotentialIsClampedToNine) {
@@ -385,10 +558,9 @@ struct LimitCase {
 // The world technology digits refuse values above their limits and then change nothing.
 TEST(DigitPacked, WorldTechnologyLimits) {
     const std::vector<LimitCase> cases = {
-        {F::WorldForceField, 2}, {F::WorldSurfaceWarfare, 5}, {F::WorldXenoTech, 4},
-        {F::WorldDamageControl, 2}, {F::WorldECM, 5}, {F::WorldECCM, 5},
-        {F::WorldInterplanetary, 2}, {F::WorldTerraforming, 4}, {F::WorldAssimilation, 4},
-        {F::WorldInterstellar, 2}, {F::WorldScanner, 4},
+        {F::WorldForceField, 2},   {F::WorldSurfaceWarfare, 5}, {F::WorldXenoTech, 4},       {F::WorldDamageControl, 2},
+        {F::WorldECM, 5},          {F::WorldECCM, 5},           {F::WorldInterplanetary, 2}, {F::WorldTerraforming, 4},
+        {F::WorldAssimilation, 4}, {F::WorldInterstellar, 2},   {F::WorldScanner, 4},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(Field(c.field).name);
@@ -493,9 +665,11 @@ TEST(Widths, ValuesAreCutToTheField) {
         EXPECT_EQ(store.GetShipOrder(1), reads) << in;
         EXPECT_EQ(store.tables().ShipOrder[1], reads) << in;
     }
-    const std::vector<std::tuple<int, int, int, int>> words = {
-        {70000, 0x70, 0x11, 4464}, {-1, 0xFF, 0xFF, -1}, {40000, 0x40, 0x9C, -25536}, {-32768, 0x00, 0x80, -32768},
-        {32767, 0xFF, 0x7F, 32767}};
+    const std::vector<std::tuple<int, int, int, int>> words = {{70000, 0x70, 0x11, 4464},
+                                                               {-1, 0xFF, 0xFF, -1},
+                                                               {40000, 0x40, 0x9C, -25536},
+                                                               {-32768, 0x00, 0x80, -32768},
+                                                               {32767, 0xFF, 0x7F, 32767}};
     for (auto [in, lo, hi, reads] : words) {
         store.SetShipSystem(1, in);
         const Bytes b = Read(dir, "Ship1.Dat");
@@ -527,10 +701,9 @@ TEST(Alliances, RelationOfAPair) {
     Poke(dir, "Allies.Dat", 32041, {1});  // the pair (179, 180)
     Poke(dir, "Allies.Dat", 1, {1});      // the pair (1, 2)
     const std::vector<RelationCase> cases = {
-        {5, 5, 1}, {180, 180, 1}, {0, 7, 0}, {7, 0, 0}, {9, 4, 1}, {4, 9, 1}, {4, 10, 0}, {3, 9, 0},
+        {5, 5, 1},     {180, 180, 1}, {0, 7, 0}, {7, 0, 0}, {9, 4, 1},   {4, 9, 1},   {4, 10, 0},  {3, 9, 0},
         {179, 180, 1}, {180, 179, 1}, {1, 2, 1}, {2, 1, 1}, {200, 4, 0}, {4, 200, 0}, {181, 4, 0}, {-4, 9, 0}};
-    for (const RelationCase& c : cases)
-        EXPECT_EQ(store.GetAllianceRelation(c.a, c.b), c.want) << c.a << ", " << c.b;
+    for (const RelationCase& c : cases) EXPECT_EQ(store.GetAllianceRelation(c.a, c.b), c.want) << c.a << ", " << c.b;
 }
 
 TEST(Alliances, SettingARelationSetsBothTableEntriesAndThePairByte) {
@@ -555,10 +728,10 @@ struct OrderCase {
 };
 
 TEST(Alliances, AllianceOrderTakesOnlyPowers) {
-    const std::vector<OrderCase> cases = {
-        {5, 12, true}, {5, 180, true}, {5, 0, true}, {1, 7, true}, {180, 7, true},
-        {5, 181, false}, {5, 200, false}, {5, 255, false}, {5, -1, false},
-        {0, 7, false}, {-1, 7, false}, {181, 7, false}, {200, 7, false}};
+    const std::vector<OrderCase> cases = {{5, 12, true},  {5, 180, true},  {5, 0, true},    {1, 7, true},
+                                          {180, 7, true}, {5, 181, false}, {5, 200, false}, {5, 255, false},
+                                          {5, -1, false}, {0, 7, false},   {-1, 7, false},  {181, 7, false},
+                                          {200, 7, false}};
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.p) + " offers " + std::to_string(c.v));
         testing::TempDir dir;

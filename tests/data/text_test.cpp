@@ -14,9 +14,9 @@ TEST(Text, FixedTextCutsAndPads) {
         size_t width;
         std::string out;
     };
-    const Case cases[] = {
-        {"Ann", 5, "Ann  "}, {"Annabel", 5, "Annab"}, {"", 3, "   "}, {"abc", 0, ""},
-        {" a ", 4, " a  "},  {std::string("a\0b", 3), 4, std::string("a\0b ", 4)}};
+    const Case cases[] = {{"Ann", 5, "Ann  "}, {"Annabel", 5, "Annab"},
+                          {"", 3, "   "},      {"abc", 0, ""},
+                          {" a ", 4, " a  "},  {std::string("a\0b", 3), 4, std::string("a\0b ", 4)}};
     for (const Case& c : cases) EXPECT_EQ(FixedText(c.in, c.width), c.out) << c.in;
 }
 
@@ -53,11 +53,11 @@ TEST(Text, ConversionExamples) {
     EXPECT_EQ(Cp1252ToUtf8("\xC4gir"), "\xC3\x84gir");
     EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");  // euro sign
     EXPECT_EQ(Utf8ToCp1252("\xE2\x82\xAC 5"), "\x80 5");
-    EXPECT_EQ(Utf8ToCp1252("\xE6\x97\xA5"), "?");            // no single-byte form
-    EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x9A\x80!"), "?!");      // four-byte character
-    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");                  // cut short
-    EXPECT_EQ(Utf8ToCp1252("\xBF"), "?");                    // stray continuation byte
-    EXPECT_EQ(Utf8ToCp1252("\xC3(x"), "?(x");                // bad continuation
+    EXPECT_EQ(Utf8ToCp1252("\xE6\x97\xA5"), "?");        // no single-byte form
+    EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x9A\x80!"), "?!");  // four-byte character
+    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");              // cut short
+    EXPECT_EQ(Utf8ToCp1252("\xBF"), "?");                // stray continuation byte
+    EXPECT_EQ(Utf8ToCp1252("\xC3(x"), "?(x");            // bad continuation
     EXPECT_EQ(Utf8ToCp1252("plain"), "plain");
     // overlong forms never turn into the characters they imitate
     EXPECT_EQ(Utf8ToCp1252("a\xC0\x8D"), "a??");

@@ -63,9 +63,10 @@ protected:
         for (int n = 0; n <= kMaxSystem; ++n) {
             ASSERT_EQ(V(index.ShipsInSystem(n)), sw.Ships([&](int s) { return t().ShipSystem[s] == n; })) << n;
             for (int p = 0; p <= 12; ++p)
-                ASSERT_EQ(V(index.ShipsAt(n, p)),
-                          sw.Ships([&](int s) { return t().ShipSystem[s] == n && t().ShipPlace[s] == p; }))
-                    << n << "/" << p;
+                ASSERT_EQ(V(index.ShipsAt(n, p)), sw.Ships([&](int s) {
+                    return t().ShipSystem[s] == n && t().ShipPlace[s] == p;
+                })) << n
+                    << "/" << p;
         }
         for (int o = 0; o < UnitIndex::kOwners; ++o) {
             ASSERT_EQ(V(index.ShipsOf(o)), sw.Ships([&](int s) { return t().ShipOwner[s] == o; })) << o;
@@ -112,13 +113,34 @@ TEST_F(UnitIndexTest, AnswersLikeTheSweepsAfterABuildAndAfterEachUpdate) {
     for (int round = 0; round < 300; ++round) {
         const int s = 1 + static_cast<int>(rng() % 600), a = 1 + static_cast<int>(rng() % 900);
         switch (round % 8) {
-            case 0: store.SetShipSystem(s, Pick(rng, {0, 401}, 1, 40)); index.FieldChanged(store, F::ShipSystem, s); break;
-            case 1: store.SetShipPlace(s, Pick(rng, {0, 13}, 1, 12)); index.FieldChanged(store, F::ShipPlace, s); break;
-            case 2: store.SetShipOwner(s, Pick(rng, {0, 200}, 1, 12)); index.FieldChanged(store, F::ShipOwner, s); break;
-            case 3: store.SetShipCargo(s, Pick(rng, {0}, 2, 2)); index.FieldChanged(store, F::ShipCargo, s); break;
-            case 4: store.SetShipCargoRef(s, Pick(rng, {0}, 1, 950)); index.FieldChanged(store, F::ShipCargoRef, s); break;
-            case 5: store.SetArmyWorld(a, Pick(rng, {0, -1}, 1, 320)); index.FieldChanged(store, F::ArmyWorld, a); break;
-            case 6: store.SetArmyOwner(a, Pick(rng, {0}, 1, 12)); index.FieldChanged(store, F::ArmyOwner, a); break;
+            case 0:
+                store.SetShipSystem(s, Pick(rng, {0, 401}, 1, 40));
+                index.FieldChanged(store, F::ShipSystem, s);
+                break;
+            case 1:
+                store.SetShipPlace(s, Pick(rng, {0, 13}, 1, 12));
+                index.FieldChanged(store, F::ShipPlace, s);
+                break;
+            case 2:
+                store.SetShipOwner(s, Pick(rng, {0, 200}, 1, 12));
+                index.FieldChanged(store, F::ShipOwner, s);
+                break;
+            case 3:
+                store.SetShipCargo(s, Pick(rng, {0}, 2, 2));
+                index.FieldChanged(store, F::ShipCargo, s);
+                break;
+            case 4:
+                store.SetShipCargoRef(s, Pick(rng, {0}, 1, 950));
+                index.FieldChanged(store, F::ShipCargoRef, s);
+                break;
+            case 5:
+                store.SetArmyWorld(a, Pick(rng, {0, -1}, 1, 320));
+                index.FieldChanged(store, F::ArmyWorld, a);
+                break;
+            case 6:
+                store.SetArmyOwner(a, Pick(rng, {0}, 1, 12));
+                index.FieldChanged(store, F::ArmyOwner, a);
+                break;
             case 7: {
                 const int w = 1 + static_cast<int>(rng() % 300);
                 store.SetWorldOwner(w, Pick(rng, {0}, 1, 12));

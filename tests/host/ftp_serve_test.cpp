@@ -95,9 +95,11 @@ TEST_F(FtpServeTest, UploadsLandOnlyInsideTheGameFolders) {
         for (const char* method : {"multicwd", "nocwd", "singlecwd"}) {
             SCOPED_TRACE(method);
             EXPECT_NE(Curl(h, {"--path-as-is", "--ftp-method", method, "-T", local.string()},
-                           "/Corvane/G00001/../XPO009.Dat"), 0);
+                           "/Corvane/G00001/../XPO009.Dat"),
+                      0);
             EXPECT_NE(Curl(h, {"--path-as-is", "--ftp-method", method, "-T", local.string()},
-                           "/Corvane/G00001/../../XPO009.Dat"), 0);
+                           "/Corvane/G00001/../../XPO009.Dat"),
+                      0);
             EXPECT_NE(Curl(h, {"--ftp-method", method, "-T", local.string()}, "/XPO009.Dat"), 0);
         }
         EXPECT_FALSE(fs::exists(root / "Corvane" / "XPO009.Dat"));

@@ -135,7 +135,7 @@ TEST(GameImage, IdsOutOfRangeOrFilesWithoutImageAreNotWritten) {
     g.setNum(F::AlliancePair, 5, 5, 1);
     g.setNum(F::AlliancePair, 6, 5, 1);
     g.setNum(F::VisitAge, 3, 1, 200);  // no XSV image for power 3
-    g.setNum(F::ArmyListNo, 1, 4);      // no Temp.Dat image
+    g.setNum(F::ArmyListNo, 1, 4);     // no Temp.Dat image
     for (FileId f : kGameFiles) EXPECT_EQ(g.bytes(f), before.bytes(f)) << FileName(f);
     EXPECT_FALSE(g.has(FileId::Visited, 3));
     EXPECT_FALSE(g.has(FileId::Temp));

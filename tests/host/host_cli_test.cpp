@@ -37,11 +37,12 @@ TEST(HostCli, NewGamePrintsTheDemoPlayer) {
 
 TEST(HostCli, NewGameTakesEveryOption) {
     testing::TempDir dir;
-    const CommandRun r = Host({"new-game", "--root", dir.path().string(), "--game", "7", "--turn", "12", "--size", "full",
-                        "--seed", "99", "--scenario", "2", "--restricted-diplomacy", "--player", "ann:pw1",
-                        "--player", "ben:pw2"});
+    const CommandRun r =
+        Host({"new-game", "--root", dir.path().string(), "--game", "7", "--turn", "12", "--size", "full", "--seed",
+              "99", "--scenario", "2", "--restricted-diplomacy", "--player", "ann:pw1", "--player", "ben:pw2"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("player user=ann password=pw1 power=1\nplayer user=ben password=pw2 power=2\n"), std::string::npos);
+    EXPECT_NE(r.out.find("player user=ann password=pw1 power=1\nplayer user=ben password=pw2 power=2\n"),
+              std::string::npos);
     GameStore store(dir.path() / "Corvane" / "G00007");
     EXPECT_EQ(store.GetTurnNumber(), 12);
     EXPECT_EQ(store.GetGameId(), 7);
@@ -124,8 +125,8 @@ TEST(HostCli, ServeArguments) {
 // The program itself: same seed, same bytes, whether written by the program or by the library.
 TEST(HostCli, TheProgramWritesWhatTheLibraryWrites) {
     testing::TempDir dir;
-    const auto run = testing::RunProgram({CORVANE_HOST_BIN, "new-game", "--root", (dir.path() / "a").string(), "--size",
-                                          "full", "--seed", "5"});
+    const auto run = testing::RunProgram(
+        {CORVANE_HOST_BIN, "new-game", "--root", (dir.path() / "a").string(), "--size", "full", "--seed", "5"});
     ASSERT_EQ(run.status, 0);
     host::NewGameOptions o;
     o.root = dir.path() / "b";
@@ -134,7 +135,8 @@ TEST(HostCli, TheProgramWritesWhatTheLibraryWrites) {
     ASSERT_TRUE(host::NewGame(o).ok());
     int files = 0;
     for (const auto& e : fs::directory_iterator(host::GameFolder(dir.path() / "a", 1))) {
-        EXPECT_EQ(fileio::ReadAll(e.path()), fileio::ReadAll(host::GameFolder(dir.path() / "b", 1) / e.path().filename()))
+        EXPECT_EQ(fileio::ReadAll(e.path()),
+                  fileio::ReadAll(host::GameFolder(dir.path() / "b", 1) / e.path().filename()))
             << e.path().filename();
         ++files;
     }
@@ -185,7 +187,8 @@ TEST(HostCli, KeygenPublishAndSignAnUpdate) {
     r = Host({"publish-update", "--root", dir.path().string(), "--version", "5.4", program.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_FALSE(fs::exists(folder / "CorvanePlayerInt.zip.sig"));
-    files = {fileio::ReadAll(folder / "CorvanePlayerInt.zip"), {}, fileio::ReadAll(folder / "CorvanePlayerInt.zip.sha256")};
+    files = {
+        fileio::ReadAll(folder / "CorvanePlayerInt.zip"), {}, fileio::ReadAll(folder / "CorvanePlayerInt.zip.sha256")};
     EXPECT_FALSE(update::JudgeUpdate(files, policy).ok);
     policy.acceptUnsigned = true;
     EXPECT_TRUE(update::JudgeUpdate(files, policy).ok);

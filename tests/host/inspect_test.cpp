@@ -52,7 +52,8 @@ TEST_F(InspectTest, ShowsTheValuesTheStoreReads) {
     GameStore store(folder);
     const std::string ships = Run(folder / "Ship1.Dat");
     ASSERT_EQ(error, "");
-    const std::string line = "ship 1: ShipName=\"" + store.GetShipName(1) + "\" ShipOwner=" + std::to_string(store.GetShipOwner(1)) + " ";
+    const std::string line =
+        "ship 1: ShipName=\"" + store.GetShipName(1) + "\" ShipOwner=" + std::to_string(store.GetShipOwner(1)) + " ";
     EXPECT_NE(ships.find(line), std::string::npos) << line;
     EXPECT_NE(ships.find("ship entries without data not shown"), std::string::npos);
 
@@ -66,7 +67,8 @@ TEST_F(InspectTest, ShowsTheValuesTheStoreReads) {
     EXPECT_NE(visited.find("system 1: VisitAge=200 VisitWorlds=5 "), std::string::npos) << visited.substr(0, 300);
 
     const std::string allies = Run(folder / "Allies.Dat");
-    EXPECT_NE(allies.find("power 1: AlliancePair[2]=1 AlliancePair[4]=1\n"), std::string::npos) << allies.substr(0, 300);
+    EXPECT_NE(allies.find("power 1: AlliancePair[2]=1 AlliancePair[4]=1\n"), std::string::npos)
+        << allies.substr(0, 300);
 }
 
 TEST_F(InspectTest, ANameOfZeroBytesShowsAsData) {
@@ -102,7 +104,8 @@ TEST_F(InspectTest, MessagesEventsAndOrders) {
 TEST_F(InspectTest, FoldersAndRoots) {
     const std::string game = Run(folder);
     ASSERT_EQ(error, "");
-    const size_t allies = game.find("== Allies.Dat"), world2 = game.find("== World2.Dat"), xmr = game.find("== XMR001.Dat");
+    const size_t allies = game.find("== Allies.Dat"), world2 = game.find("== World2.Dat"),
+                 xmr = game.find("== XMR001.Dat");
     ASSERT_NE(allies, std::string::npos);
     ASSERT_NE(world2, std::string::npos);
     ASSERT_NE(xmr, std::string::npos);

@@ -80,7 +80,8 @@ protected:
 
 TEST_F(NextTurnTest, TheHostIsAheadWithANewDeadlineAndIncome) {
     const Bytes localEnviron = fileio::ReadAll(folder / "Environ.Dat");
-    const long deadline = host::detail::DaysFromCivil(store.GetDeadlineYear(), store.GetDeadlineMonth(), store.GetDeadlineDay());
+    const long deadline =
+        host::detail::DaysFromCivil(store.GetDeadlineYear(), store.GetDeadlineMonth(), store.GetDeadlineDay());
     const int treasury = store.GetPowerTreasury(1);
     const double date = store.GetEnvironDate();
 
@@ -89,12 +90,15 @@ TEST_F(NextTurnTest, TheHostIsAheadWithANewDeadlineAndIncome) {
     EXPECT_EQ(r.turn, 4);
     EXPECT_EQ(store.GetTurnNumber(), 4);
     EXPECT_GT(store.GetTurnNumber(), fileio::GetI16(localEnviron, 1));  // the client's currency test downloads
-    EXPECT_EQ(host::detail::DaysFromCivil(store.GetDeadlineYear(), store.GetDeadlineMonth(), store.GetDeadlineDay()), deadline + 7);
+    EXPECT_EQ(host::detail::DaysFromCivil(store.GetDeadlineYear(), store.GetDeadlineMonth(), store.GetDeadlineDay()),
+              deadline + 7);
     EXPECT_EQ(store.GetEnvironDate(), date + 7);
     EXPECT_GT(store.GetPowerTreasury(1), treasury);
-    for (FileId f : kGameFiles) EXPECT_EQ(fs::file_size(folder / FileName(f)), static_cast<uintmax_t>(CatalogueSize(f)));
+    for (FileId f : kGameFiles)
+        EXPECT_EQ(fs::file_size(folder / FileName(f)), static_cast<uintmax_t>(CatalogueSize(f)));
     for (const char* prefix : {"XMR", "XSV"})
-        for (int p = 1; p <= 5; ++p) EXPECT_EQ(fs::file_size(folder / PowerFileName(prefix, p)), std::string(prefix) == "XMR" ? 30640u : 1200u);
+        for (int p = 1; p <= 5; ++p)
+            EXPECT_EQ(fs::file_size(folder / PowerFileName(prefix, p)), std::string(prefix) == "XMR" ? 30640u : 1200u);
     EXPECT_EQ(fileio::GetI16(fileio::ReadAll(folder / "XMR001.Dat"), 1), 4);
     const Bytes xpe = fileio::ReadAll(folder / "XPE001.Dat");
     EXPECT_EQ(std::string(xpe.begin(), xpe.end()).rfind("Turn 4 has begun", 0), 0u);

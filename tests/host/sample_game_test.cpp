@@ -6,12 +6,12 @@
 #include <memory>
 #include <set>
 
+#include "data/credentials.h"
 #include "data/file_io.h"
 #include "data/loader.h"
 #include "data/session.h"
 #include "data/text.h"
 #include "host/sample_game.h"
-#include "data/credentials.h"
 #include "support/temp_dir.h"
 
 namespace corvane {
@@ -100,7 +100,8 @@ TEST_P(SampleGameTest, EveryFileHasItsCatalogueSize) {
     const auto& g = game();
     ASSERT_TRUE(g.result.ok()) << g.result.error;
     for (FileId f : kGameFiles)
-        EXPECT_EQ(fs::file_size(g.result.folder / FileName(f)), static_cast<uintmax_t>(CatalogueSize(f))) << FileName(f);
+        EXPECT_EQ(fs::file_size(g.result.folder / FileName(f)), static_cast<uintmax_t>(CatalogueSize(f)))
+            << FileName(f);
     ASSERT_FALSE(g.result.players.empty());
     for (const auto& a : g.result.players) {
         EXPECT_EQ(fs::file_size(g.result.folder / PowerFileName("XSV", a.power)), 1200u);
@@ -113,7 +114,10 @@ TEST_P(SampleGameTest, UnusedRecordsCarryNamesOfSpaces) {
     const auto& g = game();
     const auto& t = g.t();
     // Every name above the highest in use is all spaces in the file itself.
-    struct Kind { F name; int used, max; };
+    struct Kind {
+        F name;
+        int used, max;
+    };
     for (const Kind k : {Kind{F::PowerName, t.PowerCount, kMaxPower}, Kind{F::SystemName, t.SystemCount, kMaxSystem},
                          Kind{F::WorldName, t.WorldCount, kMaxWorld}, Kind{F::ShipName, t.ShipCount, kMaxShip},
                          Kind{F::ArmyName, t.ArmyCount, kMaxArmy}, Kind{F::RouteName, t.RouteCount, kMaxRoute}}) {
@@ -154,7 +158,8 @@ TEST(SampleGame, SameSeedGivesSameBytesAndAnotherSeedDoesNot) {
         o.players = {{"alice", "pw1", 0}, {"bob", "pw2", 0}};
         ASSERT_TRUE(NewGame(o).ok());
     }
-    const fs::path ga = host::GameFolder(a.path(), 1), gb = host::GameFolder(b.path(), 1), gc = host::GameFolder(c.path(), 1);
+    const fs::path ga = host::GameFolder(a.path(), 1), gb = host::GameFolder(b.path(), 1),
+                   gc = host::GameFolder(c.path(), 1);
     int files = 0, differing = 0;
     for (const auto& e : fs::directory_iterator(ga)) {
         const auto name = e.path().filename();
@@ -405,7 +410,11 @@ TEST_P(SampleGameTest, TurnEventsAndVisitsOfEveryAge) {
             EXPECT_EQ(age, 0);
             continue;
         }
-        ages.insert(age == 0 ? "never" : age == 200 ? "last turn" : age == 1 ? "oldest" : age == 199 ? "two turns" : "between");
+        ages.insert(age == 0     ? "never"
+                    : age == 200 ? "last turn"
+                    : age == 1   ? "oldest"
+                    : age == 199 ? "two turns"
+                                 : "between");
         if (age == 200) {
             EXPECT_EQ(g.t().SystemPresence(n, 1), 1) << "system " << n;
             int worlds = 0;
@@ -486,15 +495,20 @@ TEST_P(SampleGameTest, RoutesLinkTwoWorldSlotsOfTheirSystem) {
 }
 
 TEST(SampleGame, ScenariosAreReachableByOption) {
-    struct Case { GameSize size; int scenario; bool fiveFecund; };
-    for (const Case c : {Case{GameSize::Small, 1, false}, Case{GameSize::Small, 2, false}, Case{GameSize::Full, 1, true},
-                         Case{GameSize::Full, 2, true}}) {
+    struct Case {
+        GameSize size;
+        int scenario;
+        bool fiveFecund;
+    };
+    for (const Case c : {Case{GameSize::Small, 1, false}, Case{GameSize::Small, 2, false},
+                         Case{GameSize::Full, 1, true}, Case{GameSize::Full, 2, true}}) {
         LoadedGame g(c.size, 3, c.scenario);
         ASSERT_TRUE(g.result.ok());
         EXPECT_EQ(g.t().ScenarioCode, c.scenario);
         EXPECT_EQ(g.store.GetScenarioTransportees(), c.scenario == 1 ? 37 : 0);
         int fecund = 0;
-        for (int w = 1; w <= g.t().WorldCount; ++w) fecund += w != 3 && g.t().WorldOwner[w] == 1 && g.t().WorldType[w] == 2;
+        for (int w = 1; w <= g.t().WorldCount; ++w)
+            fecund += w != 3 && g.t().WorldOwner[w] == 1 && g.t().WorldType[w] == 2;
         EXPECT_EQ(fecund >= 5, c.fiveFecund) << fecund;
     }
 }
@@ -540,7 +554,10 @@ TEST(SampleGame, DefaultPlayerIsTheDemoPlayer) {
 }
 
 TEST(SampleGame, RefusedOptionsWriteNothing) {
-    struct Case { const char* why; NewGameOptions o; };
+    struct Case {
+        const char* why;
+        NewGameOptions o;
+    };
     auto with = [](auto change) {
         NewGameOptions o;
         o.root = "placeholder";
@@ -552,13 +569,27 @@ TEST(SampleGame, RefusedOptionsWriteNothing) {
         {"game 32001", with([](auto& o) { o.game = 32001; })},
         {"turn 0", with([](auto& o) { o.turn = 0; })},
         {"scenario 3", with([](auto& o) { o.scenario = 3; })},
-        {"capital letter", with([](auto& o) { o.players = {{"Demo", "star1", 0}}; })},
-        {"13 characters", with([](auto& o) { o.players = {{"abcdefghijklm", "star1", 0}}; })},
-        {"empty user", with([](auto& o) { o.players = {{"", "star1", 0}}; })},
-        {"6-character password", with([](auto& o) { o.players = {{"demo", "star12", 0}}; })},
-        {"blank in password", with([](auto& o) { o.players = {{"demo", "st r", 0}}; })},
-        {"empty password", with([](auto& o) { o.players = {{"demo", "", 0}}; })},
-        {"same user twice", with([](auto& o) { o.players = {{"demo", "a", 0}, {"demo", "b", 0}}; })},
+        {"capital letter", with([](auto& o) {
+             o.players = {{"Demo", "star1", 0}};
+         })},
+        {"13 characters", with([](auto& o) {
+             o.players = {{"abcdefghijklm", "star1", 0}};
+         })},
+        {"empty user", with([](auto& o) {
+             o.players = {{"", "star1", 0}};
+         })},
+        {"6-character password", with([](auto& o) {
+             o.players = {{"demo", "star12", 0}};
+         })},
+        {"blank in password", with([](auto& o) {
+             o.players = {{"demo", "st r", 0}};
+         })},
+        {"empty password", with([](auto& o) {
+             o.players = {{"demo", "", 0}};
+         })},
+        {"same user twice", with([](auto& o) {
+             o.players = {{"demo", "a", 0}, {"demo", "b", 0}};
+         })},
         {"more players than a small game has", with([](auto& o) {
              for (int i = 0; i < 6; ++i) o.players.push_back({"p" + std::to_string(i), "pw", 0});
          })},

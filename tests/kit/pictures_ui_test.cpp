@@ -1,11 +1,11 @@
 // The picture provider: every name the views use has a picture of its own, all of them differ,
 // names without a picture fall back to the neutral one, and each picture is drawn only once.
+#include <gtest/gtest.h>
 #include <QCryptographicHash>
 #include <QImage>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
-#include <gtest/gtest.h>
 
 #include "kit/pictures_ui.h"
 
@@ -75,8 +75,9 @@ TEST(Pictures, TheNamesAreTheOnesTheViewsBuild) {
     EXPECT_EQ(names.size(), 27 + 216 + 135 + 15 + 8);
     const QSet<QString> set(names.begin(), names.end());
     EXPECT_EQ(set.size(), names.size());
-    for (const char* name : {"F01", "F27", "S001", "S027", "S101", "S727", "A01", "E27", "W00", "W24", "ACT", "FF", "IND",
-                             "JUMP", "LOGO", "STARBG", "0ARROWUP", "0ARROWDOWN", "S405", "D05", "W13"})
+    for (const char* name :
+         {"F01", "F27", "S001", "S027", "S101",   "S727",     "A01",        "E27",  "W00", "W24", "ACT",
+          "FF",  "IND", "JUMP", "LOGO", "STARBG", "0ARROWUP", "0ARROWDOWN", "S405", "D05", "W13"})
         EXPECT_TRUE(set.contains(QString::fromLatin1(name))) << name;
 }
 
@@ -97,8 +98,8 @@ TEST(Pictures, SizesByKind) {
         const char* name;
         QSize size;
     } cases[] = {
-        {"F05", {48, 32}},   {"S405", {48, 48}},  {"S012", {48, 48}},   {"D05", {48, 48}},    {"W24", {64, 64}},
-        {"W00", {64, 64}},   {"ACT", {24, 24}},   {"0ARROWUP", {24, 24}}, {"FF", {32, 32}},   {"IND", {32, 32}},
+        {"F05", {48, 32}},    {"S405", {48, 48}},     {"S012", {48, 48}},     {"D05", {48, 48}}, {"W24", {64, 64}},
+        {"W00", {64, 64}},    {"ACT", {24, 24}},      {"0ARROWUP", {24, 24}}, {"FF", {32, 32}},  {"IND", {32, 32}},
         {"LOGO", {480, 300}}, {"STARBG", {256, 256}}, {"JUMP", {48, 48}},
     };
     for (const auto& c : cases) EXPECT_EQ(Pictures::sizeOf(QString::fromLatin1(c.name)), c.size) << c.name;
@@ -118,15 +119,19 @@ TEST(Pictures, AllPicturesArePairwiseDistinct) {
 TEST(Pictures, ShipTypesAndArmyKindsHaveTheirOwnOutlines) {
     for (int set : {1, 14, 27}) {
         std::vector<std::vector<bool>> ships;
-        for (int type = 0; type <= 7; ++type) ships.push_back(Silhouette(Pictures::render(QStringLiteral("S%1").arg(type) + Two(set))));
+        for (int type = 0; type <= 7; ++type)
+            ships.push_back(Silhouette(Pictures::render(QStringLiteral("S%1").arg(type) + Two(set))));
         for (int a = 0; a < 8; ++a)
             for (int b = a + 1; b < 8; ++b)
-                EXPECT_GT(MaskDifference(ships[a], ships[b]), 0.15) << "set " << set << ": ship types " << a << " and " << b;
+                EXPECT_GT(MaskDifference(ships[a], ships[b]), 0.15)
+                    << "set " << set << ": ship types " << a << " and " << b;
         std::vector<std::vector<bool>> armies;
-        for (char kind = 'A'; kind <= 'E'; ++kind) armies.push_back(Silhouette(Pictures::render(QString(QLatin1Char(kind)) + Two(set))));
+        for (char kind = 'A'; kind <= 'E'; ++kind)
+            armies.push_back(Silhouette(Pictures::render(QString(QLatin1Char(kind)) + Two(set))));
         for (int a = 0; a < 5; ++a)
             for (int b = a + 1; b < 5; ++b)
-                EXPECT_GT(MaskDifference(armies[a], armies[b]), 0.08) << "set " << set << ": army kinds " << a << " and " << b;
+                EXPECT_GT(MaskDifference(armies[a], armies[b]), 0.08)
+                    << "set " << set << ": army kinds " << a << " and " << b;
     }
 }
 
@@ -174,9 +179,9 @@ TEST(Pictures, WorldsGrowWithSizeAndDifferInColourByType) {
         const Mean hostile = MeanColour(Pictures::render(QStringLiteral("W0%1").arg(size)));
         const Mean barren = MeanColour(Pictures::render(QStringLiteral("W1%1").arg(size)));
         const Mean fecund = MeanColour(Pictures::render(QStringLiteral("W2%1").arg(size)));
-        EXPECT_GT(hostile.r, hostile.b * 1.5) << size;                       // molten red
-        EXPECT_GT(fecund.b, fecund.r * 1.3) << size;                         // oceans
-        EXPECT_LT(std::abs(barren.r - barren.b), 30.0) << size;              // grey rock
+        EXPECT_GT(hostile.r, hostile.b * 1.5) << size;           // molten red
+        EXPECT_GT(fecund.b, fecund.r * 1.3) << size;             // oceans
+        EXPECT_LT(std::abs(barren.r - barren.b), 30.0) << size;  // grey rock
     }
 }
 
@@ -185,9 +190,10 @@ TEST(Pictures, NamesWithoutAPictureGetTheNeutralOneInTheirKindsSize) {
         const char* name;
         QSize size;
     } cases[] = {
-        {"F00", {48, 32}}, {"F28", {48, 32}},  {"S000", {48, 48}}, {"S400", {48, 48}}, {"S812", {48, 48}}, {"A00", {48, 48}},
-        {"E00", {48, 48}}, {"E28", {48, 48}},  {"W30", {64, 64}},  {"W05", {64, 64}},  {"W2", {64, 64}},   {"XYZ", {48, 48}},
-        {"", {48, 48}},    {"S4051", {48, 48}}, {"G01", {48, 48}}, {"F5", {48, 32}},
+        {"F00", {48, 32}},  {"F28", {48, 32}},   {"S000", {48, 48}}, {"S400", {48, 48}},
+        {"S812", {48, 48}}, {"A00", {48, 48}},   {"E00", {48, 48}},  {"E28", {48, 48}},
+        {"W30", {64, 64}},  {"W05", {64, 64}},   {"W2", {64, 64}},   {"XYZ", {48, 48}},
+        {"", {48, 48}},     {"S4051", {48, 48}}, {"G01", {48, 48}},  {"F5", {48, 32}},
     };
     Pictures pictures;
     for (const auto& c : cases) {

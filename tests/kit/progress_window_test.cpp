@@ -1,11 +1,11 @@
 // The loader's and the transfer jobs' progress window, driven as the jobs drive it.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QWindow>
-#include <gtest/gtest.h>
 
 #include "kit/progress_window.h"
 
@@ -51,8 +51,8 @@ TEST_F(ProgressWindowTest, ShowsPercentAndOneCellPerFivePercent) {
         const char* text;
         int cells;
     } cases[] = {
-        {35, "35%", 7}, {0, nullptr, 0}, {4, "4%", 0}, {5, "5%", 1}, {10, "10%", 2}, {99, "99%", 19}, {100, "100%", 20},
-        {20, "20%", 4},  // a smaller value after a larger one
+        {35, "35%", 7},    {0, nullptr, 0},  {4, "4%", 0},      {5, "5%", 1},
+        {10, "10%", 2},    {99, "99%", 19},  {100, "100%", 20}, {20, "20%", 4},  // a smaller value after a larger one
         {150, "100%", 20}, {-3, nullptr, 0},
     };
     for (const auto& c : cases) {

@@ -1,4 +1,5 @@
 // The real message boxes: exact title and text, plain text only, the right buttons and answers.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
@@ -8,7 +9,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "kit/qt_dialogs_ui.h"
 
@@ -68,8 +68,9 @@ TEST(QtDialogs, QuestionsAnswerAsClicked) {
         std::function<void(QMessageBox*)> act;
         bool expected;
     } cases[] = {
-        {false, Click(QMessageBox::Ok), true},  {false, Click(QMessageBox::Cancel), false}, {false, PressEscape(), false},
-        {true, Click(QMessageBox::Yes), true},  {true, Click(QMessageBox::No), false},      {true, PressEscape(), false},
+        {false, Click(QMessageBox::Ok), true}, {false, Click(QMessageBox::Cancel), false},
+        {false, PressEscape(), false},         {true, Click(QMessageBox::Yes), true},
+        {true, Click(QMessageBox::No), false}, {true, PressEscape(), false},
     };
     QtDialogs dialogs;
     int i = 0;
@@ -77,7 +78,8 @@ TEST(QtDialogs, QuestionsAnswerAsClicked) {
         SCOPED_TRACE(i++);
         Seen seen;
         AnswerNextBox(seen, c.act);
-        const bool answer = c.yesNo ? dialogs.yesNo("Exit Program?", "Do you wish to exit?") : dialogs.okCancel("Data Current", "Continue?");
+        const bool answer = c.yesNo ? dialogs.yesNo("Exit Program?", "Do you wish to exit?")
+                                    : dialogs.okCancel("Data Current", "Continue?");
         EXPECT_EQ(answer, c.expected);
         if (c.yesNo) {
             EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);

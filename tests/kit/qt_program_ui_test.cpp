@@ -1,9 +1,9 @@
 // Ending the run and starting another program, for real.
+#include <gtest/gtest.h>
 #include <QTest>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "kit/qt_program_ui.h"
 #include "support/temp_dir.h"

@@ -1,7 +1,7 @@
 // "Communications Link Status": the FTP engine's lines, shown as they come.
+#include <gtest/gtest.h>
 #include <QListWidget>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include "kit/status_window.h"
 

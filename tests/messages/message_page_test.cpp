@@ -48,11 +48,12 @@ TEST_F(MessagePageTest, ReceivedMessagesOfMetPowersInPowerOrder) {
     const MessageListContent c = BuildReceivedMessages(s);
     EXPECT_EQ(c.heading, "Messages received this turn:");
     const std::string blank(80, ' ');
-    EXPECT_EQ(c.text, " \r\n"
-                      "          From the Free Worlds of Orion power (Rep: Good):\r\n\r\n" +
-                          blank + "\r\n" + FixedText("Only the second line.", 80) + "\r\n\r\n" +
-                          "          From the Aurelian League power (Rep: Spotless):\r\n\r\n" +
-                          FixedText("We come in peace.", 80) + "\r\n" + FixedText("Truly.", 80) + "\r\n\r\n");
+    EXPECT_EQ(c.text,
+              " \r\n"
+              "          From the Free Worlds of Orion power (Rep: Good):\r\n\r\n" +
+                  blank + "\r\n" + FixedText("Only the second line.", 80) + "\r\n\r\n" +
+                  "          From the Aurelian League power (Rep: Spotless):\r\n\r\n" +
+                  FixedText("We come in peace.", 80) + "\r\n" + FixedText("Truly.", 80) + "\r\n\r\n");
 }
 
 TEST_F(MessagePageTest, FilesOfAnotherTurnOrMissingShowNoMessages) {
@@ -90,12 +91,12 @@ TEST_F(MessagePageTest, MessageToPower3LandsAtBytes391To550) {
     EXPECT_EQ(Text(b, 391, 80), FixedText("Shall we talk?", 80));
     EXPECT_EQ(Text(b, 471, 80), FixedText("Reply by courier.", 80));
     EXPECT_EQ(Text(b, MessageLine1At(2), 160), std::string(160, ' '));  // power 2's lines
-    EXPECT_EQ(Text(b, 561, 160), std::string(160, ' '));                                    // power 4's lines
+    EXPECT_EQ(Text(b, 561, 160), std::string(160, ' '));                // power 4's lines
 
     const MessageListContent c = BuildMessagesToSend(s);
     EXPECT_EQ(c.heading, "Messages to be sent out this turn:");
-    EXPECT_EQ(c.text, " \r\n          To the Aurelian League power:\r\n\r\n" + FixedText("Shall we talk?", 80) + "\r\n" +
-                          FixedText("Reply by courier.", 80) + "\r\n\r\n");
+    EXPECT_EQ(c.text, " \r\n          To the Aurelian League power:\r\n\r\n" + FixedText("Shall we talk?", 80) +
+                          "\r\n" + FixedText("Reply by courier.", 80) + "\r\n\r\n");
 
     // Changed any number of times: only the last version is there; Clear blanks it.
     ASSERT_TRUE(DoSendMessage(s, "Second thoughts", "").ok());
@@ -122,7 +123,9 @@ TEST_F(MessagePageTest, SendRefusals) {
     const struct {
         std::string line1, line2;
         const char* title;
-    } refused[] = {{std::string(81, 'x'), "", kTooManyTitle}, {"ok", "bell\a", kControlCharTitle}, {"a\tb", "", kControlCharTitle}};
+    } refused[] = {{std::string(81, 'x'), "", kTooManyTitle},
+                   {"ok", "bell\a", kControlCharTitle},
+                   {"a\tb", "", kControlCharTitle}};
     for (const auto& r : refused) {
         o = DoSendMessage(s, r.line1, r.line2);
         EXPECT_EQ(o.title, r.title) << r.line1;
@@ -191,7 +194,9 @@ TEST(MessageLineEdit, LimitsAndControlCharacters) {
         {std::string(81, 'a'), std::string(80, 'a'), kTooManyTitle},
         {std::string(200, 'b'), std::string(80, 'b'), kTooManyTitle},
         {"two\r\nlines", "twolines", kControlCharTitle},
-        {"\x7f" "del", "del", kControlCharTitle},
+        {"\x7f"
+         "del",
+         "del", kControlCharTitle},
         {"caf\xe9", "caf\xe9", ""},  // a single byte as stored
         {"", "", ""},
     };
@@ -241,8 +246,8 @@ TEST_F(MessagePageTest, EventsShowTheFirst32700Bytes) {
         size_t shown;
         bool note;
     };
-    for (const Case k : {Case{32699, 32699, false}, Case{32700, 32700, false}, Case{32701, 32700, true},
-                         Case{100000, 32700, true}}) {
+    for (const Case k :
+         {Case{32699, 32699, false}, Case{32700, 32700, false}, Case{32701, 32700, true}, Case{100000, 32700, true}}) {
         Bytes b(k.size, 'e');
         b[0] = 0x01;  // a stray control byte shows as a blank
         ASSERT_TRUE(fileio::WriteAll(file, b));

@@ -1,12 +1,12 @@
 #include "messages/messages_window.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "data/loader.h"
 #include "data/text.h"
@@ -57,8 +57,9 @@ TEST_F(MessagesWindowTest, ShowsReceivedOnEveryActivationAndSentOnRequest) {
     auto* text = find<QPlainTextEdit>(&w, "txtMsg");
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(find<QLabel>(&w, "lblAction")->text(), "Messages received this turn:");
-    EXPECT_TRUE(text->toPlainText().contains("          From the Free Worlds of Orion power (Rep: Good):\n\n"
-                                             "<i>Greetings</i> & welcome"));
+    EXPECT_TRUE(
+        text->toPlainText().contains("          From the Free Worlds of Orion power (Rep: Good):\n\n"
+                                     "<i>Greetings</i> & welcome"));
     find<QPushButton>(&w, "cmdSent")->click();
     EXPECT_EQ(find<QLabel>(&w, "lblAction")->text(), "Messages to be sent out this turn:");
     EXPECT_TRUE(text->toPlainText().contains("          To the Aurelian League power:\n\nOutgoing"));

@@ -42,9 +42,9 @@ TEST_F(ArmyOrdersTest, FireAtShipsDealsTheEnemyShipsOutInTurn) {
     EXPECT_EQ(of(kCavalry), (Order{2, kFoeShip}));
     EXPECT_EQ(of(kSecond), (Order{2, kFoeShip2}));
     EXPECT_EQ(of(kThird), (Order{2, kFoeShip}));
-    EXPECT_EQ(of(kMilitia), (Order{0, 0}));     // militia only ever returns fire
-    EXPECT_EQ(of(kElsewhere), (Order{1, 9}));   // other worlds keep their orders
-    EXPECT_EQ(of(kFoeCorps), (Order{1, 9}));    // and so do other powers' corps
+    EXPECT_EQ(of(kMilitia), (Order{0, 0}));    // militia only ever returns fire
+    EXPECT_EQ(of(kElsewhere), (Order{1, 9}));  // other worlds keep their orders
+    EXPECT_EQ(of(kFoeCorps), (Order{1, 9}));   // and so do other powers' corps
     EXPECT_EQ(BuildGroupOrdersPage(s, g).orders, "All Corps Fire at Enemy Ships");
 }
 
@@ -101,14 +101,17 @@ TEST_F(ArmyOrdersTest, OrderWindowOptionsTargetsAndFinished) {
     EXPECT_EQ(d.last().text, "Attacking a trading post will result in a loss of Victory Points");
     EXPECT_EQ(of(kInfantry), (Order{4, 1}));
     ArmyOrdersContent c = BuildArmyOrdersPage(s);
-    EXPECT_EQ(std::count_if(c.options.begin(), c.options.end(), [](const OrderOption& o) { return o.selected && o.index == 7; }), 1);
+    EXPECT_EQ(std::count_if(c.options.begin(), c.options.end(),
+                            [](const OrderOption& o) { return o.selected && o.index == 7; }),
+              1);
     EXPECT_TRUE(DoArmyFinished(s).ok());
 
     ASSERT_TRUE(DoArmyOrderOption(s, d, 3).ok());
     c = BuildArmyOrdersPage(s);
     ASSERT_EQ(c.list, TargetKind::Armies);
     EXPECT_EQ(c.targets.front().text, "(1) F - Aurelian League Infantry Corps 'First'");  // itself included
-    EXPECT_EQ(DoArmyFinished(s).text, "A target for this unit's fire must be designated or other orders must be issued");
+    EXPECT_EQ(DoArmyFinished(s).text,
+              "A target for this unit's fire must be designated or other orders must be issued");
     d.answerNext(false);
     ASSERT_TRUE(DoArmyTarget(s, d, kInfantry).ok());
     EXPECT_EQ(d.last().title, "WARNING: Friendly Army!");
@@ -122,7 +125,8 @@ TEST_F(ArmyOrdersTest, OrderWindowOptionsTargetsAndFinished) {
     c = BuildArmyOrdersPage(s);
     std::vector<int> ships;
     for (const auto& e : c.targets) ships.push_back(e.value);
-    EXPECT_EQ(ships, (std::vector<int>{kTransport, kMonitor, kFoeShip, kAllyShip, kFactory, kLiner, kOddType, kFoeShip2}));
+    EXPECT_EQ(ships,
+              (std::vector<int>{kTransport, kMonitor, kFoeShip, kAllyShip, kFactory, kLiner, kOddType, kFoeShip2}));
     ASSERT_TRUE(DoArmyOrderOption(s, d, 5).ok());
     EXPECT_EQ(DoArmyFinished(s).title, "Orders Unfinished or Incorrect");
 }

@@ -33,9 +33,7 @@ const WorldCase kCases[] = {
     {"IC 5 and one ship but two people",
      {5, 1, 2, 1, 2, 5, 4, 2, 2, 2, false},
      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 19, 20, 21, 22, 40, 50, 60}},
-    {"IC 1, low technology, one person",
-     {1, 0, 1, 2, 1, 0, 1, 1, 1, 1, false},
-     {0, 10, 60}},
+    {"IC 1, low technology, one person", {1, 0, 1, 2, 1, 0, 1, 1, 1, 1, false}, {0, 10, 60}},
     {"IC 6, interplanetary only, surface 1, barren",
      {6, 0, 3, 1, 1, 1, 1, 2, 1, 4, false},
      {0, 2, 3, 5, 10, 11, 12, 19, 20, 22, 40, 50, 60}},
@@ -109,23 +107,42 @@ TEST_F(BuildPageTest, FirstFailingCheckGivesTheMessage) {
         const char* title;
         const char* text;
     } cases[] = {
-        {{4, 1, 5, 1, 2, 5, 4, 2, 2, 4, false}, 12, "Illegal Order",
+        {{4, 1, 5, 1, 2, 5, 4, 2, 2, 4, false},
+         12,
+         "Illegal Order",
          "Only worlds with industrial capacity of at least 6 may build two militia corps at once"},
-        {{5, 1, 2, 1, 2, 5, 4, 2, 2, 4, false}, 12, "Illegal Order",
+        {{5, 1, 2, 1, 2, 5, 4, 2, 2, 4, false},
+         12,
+         "Illegal Order",
          "Only worlds with three or more own power population points may build two militia corps at once"},
-        {{5, 0, 5, 2, 2, 5, 4, 2, 2, 4, false}, 40, "Unneccesary Order",
+        {{5, 0, 5, 2, 2, 5, 4, 2, 2, 4, false},
+         40,
+         "Unneccesary Order",
          "Terraforming this world will produce no possible benefit to anyone"},
-        {{5, 0, 5, 0, 2, 5, 4, 2, 2, 3, false}, 40, "Illegal Order",
+        {{5, 0, 5, 0, 2, 5, 4, 2, 2, 3, false},
+         40,
+         "Illegal Order",
          "A hostile world must have a terraforming tech level of 4 to begin terraforming"},
-        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false}, 4, "Illegal Order",
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false},
+         4,
+         "Illegal Order",
          "Only worlds with industrial capacity may order builds"},
-        {{5, 0, 5, 1, 2, 5, 4, 1, 0, 4, false}, 3, "Illegal Order",
+        {{5, 0, 5, 1, 2, 5, 4, 1, 0, 4, false},
+         3,
+         "Illegal Order",
          "Only worlds with an interplanetary tech level of 2 or more may construct ships"},
-        {{5, 0, 5, 1, 2, 5, 4, 1, 0, 4, false}, 4, "Illegal Order",
+        {{5, 0, 5, 1, 2, 5, 4, 1, 0, 4, false},
+         4,
+         "Illegal Order",
          "Only worlds with an interplanetary travel tech level of 2 or more may construct ships"},
-        {{5, 0, 5, 1, 2, 1, 4, 1, 0, 4, false}, 15, "Illegal Order",
+        {{5, 0, 5, 1, 2, 1, 4, 1, 0, 4, false},
+         15,
+         "Illegal Order",
          "Only worlds with a surface tech level of 2 or more may construct marines"},
-        {{5, 0, 5, 1, 2, 5, 4, 2, 2, 4, true}, 60, "Illegal Order", "You may not grant independance to your homeworld."},
+        {{5, 0, 5, 1, 2, 5, 4, 2, 2, 4, true},
+         60,
+         "Illegal Order",
+         "You may not grant independance to your homeworld."},
     };
     for (const auto& c : cases) {
         const Outcome o = BuildRule(c.w, c.option);
@@ -205,7 +222,9 @@ TEST_F(BuildPageTest, LabelsFollowTheStoredOrder) {
         EXPECT_EQ(page.currentBuild.keep, c.keep) << c.code;
         EXPECT_EQ(page.currentBuild.text, c.current) << c.code;
         EXPECT_EQ(page.progress.visible, !c.progress.empty() || c.keep) << c.code;
-        if (!c.progress.empty()) { EXPECT_EQ(page.progress.text, c.progress) << c.code; }
+        if (!c.progress.empty()) {
+            EXPECT_EQ(page.progress.text, c.progress) << c.code;
+        }
     }
     s.store.SetWorldIndustry(kOrderWorld, 0);
     s.store.SetWorldBuildOrder(kOrderWorld, 0);

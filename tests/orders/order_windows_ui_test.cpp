@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "data/loader.h"
 #include "kit/list_ui.h"
@@ -169,7 +169,8 @@ TEST_F(OrderWindowsTest, TreasuryTransferListArrowsAndExit) {
     EXPECT_EQ(dialogs.last().text, kNoRecipientText);
     emit list->unitSelected(5);
     EXPECT_EQ(s.store.GetTreasuryTransferTo(kOrderPower), 5);
-    EXPECT_EQ(find<QLabel>(&w, "lblOrders")->text(), "Castor power (Rep: Good) is scheduled to receive 11 treasury points");
+    EXPECT_EQ(find<QLabel>(&w, "lblOrders")->text(),
+              "Castor power (Rep: Good) is scheduled to receive 11 treasury points");
     click(find<QPushButton>(&w, "cmdFinished"));
     EXPECT_FALSE(w.isVisible());
 }

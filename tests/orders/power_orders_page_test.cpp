@@ -128,8 +128,8 @@ TEST_F(PowerOrdersTest, ResearchThresholds) {
         bool accepted;
         const char* title;
     } cases[] = {
-        {32, 1, true, nullptr},   {31, 1, false, kNotEnoughFundsTitle}, {31, 12, true, nullptr},
-        {16, 12, true, nullptr},  {15, 12, false, kNotEnoughFundsTitle}, {0, 0, true, nullptr},
+        {32, 1, true, nullptr},  {31, 1, false, kNotEnoughFundsTitle},  {31, 12, true, nullptr},
+        {16, 12, true, nullptr}, {15, 12, false, kNotEnoughFundsTitle}, {0, 0, true, nullptr},
     };
     for (const auto& c : cases) {
         st().SetPowerTreasury(kOrderPower, c.treasury);
@@ -138,7 +138,9 @@ TEST_F(PowerOrdersTest, ResearchThresholds) {
         EXPECT_EQ(page.enabled[static_cast<size_t>(c.option)], c.accepted) << c.treasury << " " << c.option;
         const Outcome o = DoResearchOrder(s, c.option);
         EXPECT_EQ(o.ok(), c.accepted) << c.treasury << " " << c.option;
-        if (!c.accepted) { EXPECT_EQ(o.title, c.title); }
+        if (!c.accepted) {
+            EXPECT_EQ(o.title, c.title);
+        }
         EXPECT_EQ(st().GetPowerResearchOrder(kOrderPower), c.accepted ? (c.option == 12 ? 100 : c.option) : 0);
     }
 }
@@ -248,7 +250,8 @@ TEST_F(PowerOrdersTest, TreasuryTransferIsCappedAtATenth) {
     EXPECT_EQ(FinishTreasuryTransfer(s).text, kNoRecipientText);
     ASSERT_TRUE(DoTreasuryTransferTo(s, 5).ok());
     EXPECT_TRUE(FinishTreasuryTransfer(s).ok());
-    EXPECT_EQ(BuildTreasuryTransferPage(s).orders, "Castor power (Rep: Good) is scheduled to receive 1 treasury points");
+    EXPECT_EQ(BuildTreasuryTransferPage(s).orders,
+              "Castor power (Rep: Good) is scheduled to receive 1 treasury points");
 }
 
 TEST_F(PowerOrdersTest, TechTransferNeedsBothHalves) {

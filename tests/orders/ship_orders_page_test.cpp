@@ -102,8 +102,8 @@ TEST_F(ShipOrdersTest, LoadOptionsCombineWithMovesOnly) {
     const struct {
         int before, k, after;
     } cases[] = {
-        {101, 3, 131}, {102, 4, 142}, {131, 0, 101}, {11, 3, 30}, {30, 0, 0},
-        {2, 3, 30},  // a fire order gives way: no code 32
+        {101, 3, 131}, {102, 4, 142}, {131, 0, 101},
+        {11, 3, 30},   {30, 0, 0},    {2, 3, 30},  // a fire order gives way: no code 32
         {7, 2, 20},
     };
     for (const auto& c : cases) {
@@ -148,7 +148,8 @@ TEST_F(ShipOrdersTest, TargetListsAndTheirNumbers) {
     ASSERT_EQ(c.list, TargetKind::Ships);
     std::vector<int> ships;
     for (const auto& e : c.targets) ships.push_back(e.value);
-    EXPECT_EQ(ships, (std::vector<int>{kTransport, kMonitor, kFoeShip, kAllyShip, kFactory, kLiner, kOddType, kFoeShip2}));
+    EXPECT_EQ(ships,
+              (std::vector<int>{kTransport, kMonitor, kFoeShip, kAllyShip, kFactory, kLiner, kOddType, kFoeShip2}));
     EXPECT_EQ(c.targets[1].text, "(2) F - Aurelian League Monitor 'Guard'");  // the ship itself is listed
     EXPECT_EQ(c.targets[2].text, "(3) Hegemony Dreadnaught 'Raider'");
     EXPECT_EQ(c.targets[3].text, "(4) A - Tharsis Compact Star Cruiser 'Friend'");
@@ -171,8 +172,7 @@ TEST_F(ShipOrdersTest, TargetListsAndTheirNumbers) {
     EXPECT_EQ(c.targets, (std::vector<TargetEntry>{{"Vega system", 7}, {"Unexplored system", 8}}));
 
     order(kTransport, 40);
-    EXPECT_EQ(page(kTransport).targets,
-              (std::vector<TargetEntry>{{"Aurelian League", kMe}, {"Hegemony", kFoe}}));
+    EXPECT_EQ(page(kTransport).targets, (std::vector<TargetEntry>{{"Aurelian League", kMe}, {"Hegemony", kFoe}}));
 }
 
 // A ship at no world names no armies and no civilians: not the corps aboard ships elsewhere.
@@ -193,7 +193,7 @@ TEST_F(ShipOrdersTest, FireQuestionsAndLoadingRules) {
         bool answer;
         std::string title;  // "" no question or notice
         int target;
-        int armyOrder;      // of army v afterwards (-1: not looked at)
+        int armyOrder;  // of army v afterwards (-1: not looked at)
     } cases[] = {
         {kMonitor, 2, kTransport, false, "WARNING: Friendly Ship!", 0, -1},
         {kMonitor, 2, kAllyShip, true, "WARNING: Allied Ship!", kAllyShip, -1},
@@ -233,17 +233,29 @@ TEST_F(ShipOrdersTest, FinishedChecks) {
         Fields after;
     } cases[] = {
         {"return fire clears", kMonitor, {0, 3, 4, 0}, "", {0, 0, 0, 0}},
-        {"fire without target", kMonitor, {2, 0, 0, 0},
-         "A target for this ship's fire must be designated or other orders must be issued", {2, 0, 0, 0}},
+        {"fire without target",
+         kMonitor,
+         {2, 0, 0, 0},
+         "A target for this ship's fire must be designated or other orders must be issued",
+         {2, 0, 0, 0}},
         {"fire with target", kMonitor, {2, 3, 5, 0}, "", {2, 3, 0, 0}},
-        {"move without destination", kTransport, {101, 4, 0, 0},
-         "A destination for this ship must be designated or other orders must be issued", {101, 0, 0, 0}},
-        {"load and move without cargo", kTransport, {131, 0, 3, 0},
-         "The cargo to be loaded on this ship must be designated or other orders must be issued", {131, 0, 3, 0}},
+        {"move without destination",
+         kTransport,
+         {101, 4, 0, 0},
+         "A destination for this ship must be designated or other orders must be issued",
+         {101, 0, 0, 0}},
+        {"load and move without cargo",
+         kTransport,
+         {131, 0, 3, 0},
+         "The cargo to be loaded on this ship must be designated or other orders must be issued",
+         {131, 0, 3, 0}},
         {"go to system", kCruiserAtJump, {102, 0, 0, 2}, "", {102, 0, 0, 2}},
         {"route here", kTransport, {200, 0, 1, 0}, "", {200, 0, 1, 0}},
-        {"route elsewhere", kTransport, {200, 0, 2, 0},
-         "A sceduled route for this ship must be designated or other orders must be issued", {200, 0, 0, 0}},
+        {"route elsewhere",
+         kTransport,
+         {200, 0, 2, 0},
+         "A sceduled route for this ship must be designated or other orders must be issued",
+         {200, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

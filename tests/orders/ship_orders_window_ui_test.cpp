@@ -86,7 +86,8 @@ TEST_F(ShipOrdersWindowTest, MoveAndLoadArmyThenSubmit) {
     const fileio::Bytes b = fileio::ReadAll(s.store.path(PowerFileName("XPO", kMe)));
     int first = 0;
     for (int k = 1; k <= kOrderRecords && !first; ++k)
-        if (fileio::GetU8(b, OrderRecordAt(k)) == kOrderShipTarget && fileio::GetI16(b, OrderRecordAt(k) + 1) == kTransport)
+        if (fileio::GetU8(b, OrderRecordAt(k)) == kOrderShipTarget &&
+            fileio::GetI16(b, OrderRecordAt(k) + 1) == kTransport)
             first = k;
     ASSERT_NE(first, 0);
     const std::vector<unsigned char> want = {

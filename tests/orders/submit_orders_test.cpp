@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "data/credentials.h"
 #include "data/file_io.h"
 #include "data/loader.h"
 #include "data/text.h"
 #include "orders/order_file.h"
-#include "data/credentials.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_transfers.h"
 #include "support/temp_dir.h"
@@ -81,7 +81,8 @@ protected:
         const long at = RenameSlotAt(slot);
         fileio::PutU8(b, at, kind);
         fileio::PutI16(b, at + 1, unit);
-        for (size_t i = 0; i < 15; ++i) fileio::PutU8(b, at + 3 + static_cast<long>(i), i < name.size() ? name[i] : ' ');
+        for (size_t i = 0; i < 15; ++i)
+            fileio::PutU8(b, at + 3 + static_cast<long>(i), i < name.size() ? name[i] : ' ');
         ASSERT_TRUE(fileio::WriteAll(orderPath(), b));
     }
     void putMessage(int j, const std::string& line1, const std::string& line2) {
@@ -104,7 +105,9 @@ protected:
     }
     // The credentials as the host stored them, copied unchanged into both files.
     std::string storedUserName() const { return Text(fileio::ReadAll(s.store.path("Environ.Dat")), 25L * kPower, 15); }
-    std::string storedPassword() const { return Text(fileio::ReadAll(s.store.path("Environ.Dat")), 25L * kPower + 15, 10); }
+    std::string storedPassword() const {
+        return Text(fileio::ReadAll(s.store.path("Environ.Dat")), 25L * kPower + 15, 10);
+    }
     Bytes tempHead() const { return fileio::ReadAt(s.store.path("Temp.Dat"), 3, 8); }
 
     testing::TempDir dir;
@@ -171,16 +174,18 @@ TEST_F(SubmitTest, NewOrderFileIsExactly32060Bytes) {
 }
 
 TEST_F(SubmitTest, WorldsThenShipsThenArmiesInUnitOrder) {
-    const struct { int w, owner, build, tech; } worlds[] = {
-        {2, kPower, 21, 4}, {3, kOther, 99, 9}, {5, kPower, 0, 0}, {9, kPower, 250, 7}};
+    const struct {
+        int w, owner, build, tech;
+    } worlds[] = {{2, kPower, 21, 4}, {3, kOther, 99, 9}, {5, kPower, 0, 0}, {9, kPower, 250, 7}};
     for (const auto& w : worlds) {
         st().SetWorldName(w.w, "W" + std::to_string(w.w));
         st().SetWorldOwner(w.w, w.owner);
         st().SetWorldBuildOrder(w.w, w.build);
         st().SetWorldTechOrder(w.w, w.tech);
     }
-    const struct { int sh, owner, target, dest, order, standing, squadron; } ships[] = {
-        {4, kPower, 17, -1, 3, 210, 2}, {6, kOther, 1, 1, 1, 1, 1}, {2500, kPower, -5, 300, 0, -7, 0}};
+    const struct {
+        int sh, owner, target, dest, order, standing, squadron;
+    } ships[] = {{4, kPower, 17, -1, 3, 210, 2}, {6, kOther, 1, 1, 1, 1, 1}, {2500, kPower, -5, 300, 0, -7, 0}};
     for (const auto& x : ships) {
         addShip(x.sh, x.owner);
         st().SetShipOrderTarget(x.sh, x.target);
@@ -202,11 +207,25 @@ TEST_F(SubmitTest, WorldsThenShipsThenArmiesInUnitOrder) {
 
     EXPECT_TRUE(submit().submitted());
     ExpectRecords(orderFile(), {
-        {2, 2, 21}, {3, 2, 4}, {2, 5, 0}, {3, 5, 0}, {2, 9, 250}, {3, 9, 2},
-        {5, 4, 17}, {6, 4, -1}, {7, 4, 8}, {210, 4, 210}, {16, 4, 2},
-        {5, 2500, -5}, {6, 2500, 300}, {7, 2500, 0}, {210, 2500, -7}, {16, 2500, 0},
-        {9, 4000, 33}, {10, 4000, 6},
-    });
+                                   {2, 2, 21},
+                                   {3, 2, 4},
+                                   {2, 5, 0},
+                                   {3, 5, 0},
+                                   {2, 9, 250},
+                                   {3, 9, 2},
+                                   {5, 4, 17},
+                                   {6, 4, -1},
+                                   {7, 4, 8},
+                                   {210, 4, 210},
+                                   {16, 4, 2},
+                                   {5, 2500, -5},
+                                   {6, 2500, 300},
+                                   {7, 2500, 0},
+                                   {210, 2500, -7},
+                                   {16, 2500, 0},
+                                   {9, 4000, 33},
+                                   {10, 4000, 6},
+                               });
     EXPECT_EQ(orderFile().size(), 32060u);
 }
 
@@ -227,10 +246,15 @@ TEST_F(SubmitTest, RoutesCreatedThisTurnComeFirst) {
 
     EXPECT_TRUE(submit().submitted());
     ExpectRecords(orderFile(), {
-        {101, 12, 240}, {102, 12, 2}, {103, 12, 5},
-        {101, 30, 7}, {102, 30, 0}, {103, 30, 0},
-        {2, 1, 3}, {3, 1, 0},
-    });
+                                   {101, 12, 240},
+                                   {102, 12, 2},
+                                   {103, 12, 5},
+                                   {101, 30, 7},
+                                   {102, 30, 0},
+                                   {103, 30, 0},
+                                   {2, 1, 3},
+                                   {3, 1, 0},
+                               });
     // The rename area itself goes up unchanged.
     EXPECT_EQ(fileio::GetU8(orderFile(), RenameSlotAt(1)), 4);
     EXPECT_EQ(Text(orderFile(), RenameSlotAt(2) + 3, 15), "Ore run        ");
@@ -261,9 +285,15 @@ TEST_F(SubmitTest, OnlySquadronsInASystemAreSent) {
     start();
     EXPECT_TRUE(submit().submitted());
     ExpectRecords(orderFile(), {
-        {14, 3, 2}, {15, 3, -12}, {17, 3, 44}, {18, 3, 8},
-        {14, 10, 0}, {15, 10, 0}, {17, 10, 400}, {18, 10, 0},
-    });
+                                   {14, 3, 2},
+                                   {15, 3, -12},
+                                   {17, 3, 44},
+                                   {18, 3, 8},
+                                   {14, 10, 0},
+                                   {15, 10, 0},
+                                   {17, 10, 400},
+                                   {18, 10, 0},
+                               });
 }
 
 TEST_F(SubmitTest, MessagesOnlyToMetPowersAreSent) {
@@ -289,8 +319,10 @@ TEST_F(SubmitTest, MessagesOnlyToMetPowersAreSent) {
     EXPECT_EQ(Text(b, 3, 15), storedUserName());
     EXPECT_EQ(Text(b, 18, 10), storedPassword());
     const std::string blank(80, ' ');
-    const struct { int j; std::string line1, line2; } expected[] = {
-        {4, "Peace?", "Reply soon."}, {5, "", ""}, {kPower, "", ""}, {180, "Last power", "z"}, {1, "", ""}};
+    const struct {
+        int j;
+        std::string line1, line2;
+    } expected[] = {{4, "Peace?", "Reply soon."}, {5, "", ""}, {kPower, "", ""}, {180, "Last power", "z"}, {1, "", ""}};
     for (const auto& e : expected) {
         EXPECT_EQ(Text(b, MessageLine1At(e.j), 80), FixedText(e.line1, 80)) << "power " << e.j;
         EXPECT_EQ(Text(b, MessageLine2At(e.j), 80), FixedText(e.line2, 80)) << "power " << e.j;
@@ -327,8 +359,8 @@ TEST_F(SubmitTest, TheUploadSeesBothFilesComplete) {
 struct LimitCase {
     const char* name;
     int worlds, ships, squadrons, armies;
-    int records;                  // records written
-    std::vector<int> lastKinds;   // kinds of the last records, in order
+    int records;                 // records written
+    std::vector<int> lastKinds;  // kinds of the last records, in order
     int messages;
 };
 
@@ -369,20 +401,18 @@ TEST_P(SubmitLimitTest, LimitMessageOncePerKindThatRunsOut) {
     EXPECT_EQ(transfers.upload.calls, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SubmitLimitTest,
-    ::testing::Values(
-        LimitCase{"Ships1240Fit", 0, 1240, 0, 0, 6200, {5, 6, 7, 210, 16}, 0},
-        LimitCase{"Ships1241", 0, 1241, 0, 0, 6200, {16}, 1},
-        LimitCase{"ShipFitsAt6197", 1, 1240, 0, 0, 6202, {5, 6, 7, 210, 16}, 0},
-        LimitCase{"ShipRefusedAt6198", 4, 1239, 0, 0, 6198, {16}, 1},
-        LimitCase{"ArmyFillsTheLastTwo", 0, 1240, 1, 1, 6202, {9, 10}, 1},
-        LimitCase{"AllThreeRunOut", 0, 1241, 2, 2, 6202, {9, 10}, 3},
-        LimitCase{"SquadronFitsAt6195", 0, 1239, 1, 0, 6199, {14, 15, 17, 18}, 0},
-        LimitCase{"SquadronFitsAt6198", 4, 1238, 1, 0, 6202, {14, 15, 17, 18}, 0},
-        LimitCase{"SquadronRefusedAt6199", 2, 1239, 1, 1, 6201, {9, 10}, 1},
-        LimitCase{"ArmyRefusedAt6201", 0, 1239, 1, 2, 6201, {9, 10}, 1}),
-    [](const ::testing::TestParamInfo<LimitCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SubmitLimitTest,
+                         ::testing::Values(LimitCase{"Ships1240Fit", 0, 1240, 0, 0, 6200, {5, 6, 7, 210, 16}, 0},
+                                           LimitCase{"Ships1241", 0, 1241, 0, 0, 6200, {16}, 1},
+                                           LimitCase{"ShipFitsAt6197", 1, 1240, 0, 0, 6202, {5, 6, 7, 210, 16}, 0},
+                                           LimitCase{"ShipRefusedAt6198", 4, 1239, 0, 0, 6198, {16}, 1},
+                                           LimitCase{"ArmyFillsTheLastTwo", 0, 1240, 1, 1, 6202, {9, 10}, 1},
+                                           LimitCase{"AllThreeRunOut", 0, 1241, 2, 2, 6202, {9, 10}, 3},
+                                           LimitCase{"SquadronFitsAt6195", 0, 1239, 1, 0, 6199, {14, 15, 17, 18}, 0},
+                                           LimitCase{"SquadronFitsAt6198", 4, 1238, 1, 0, 6202, {14, 15, 17, 18}, 0},
+                                           LimitCase{"SquadronRefusedAt6199", 2, 1239, 1, 1, 6201, {9, 10}, 1},
+                                           LimitCase{"ArmyRefusedAt6201", 0, 1239, 1, 2, 6201, {9, 10}, 1}),
+                         [](const ::testing::TestParamInfo<LimitCase>& i) { return std::string(i.param.name); });
 
 TEST_F(SubmitTest, SuccessRecordsTheTimeAndAsksToExit) {
     start();
@@ -531,8 +561,11 @@ TEST_F(SubmitTest, UnwritableFilesAreNotUploaded) {
 }
 
 TEST(SubmissionDate, DaysSince30December1899) {
-    const struct { int y, m, d, h, min, sec; double days; } cases[] = {
-        {1899, 12, 30, 0, 0, 0, 0.0},   {1900, 1, 1, 0, 0, 0, 2.0},     {1900, 3, 1, 6, 0, 0, 61.25},
+    const struct {
+        int y, m, d, h, min, sec;
+        double days;
+    } cases[] = {
+        {1899, 12, 30, 0, 0, 0, 0.0},    {1900, 1, 1, 0, 0, 0, 2.0},        {1900, 3, 1, 6, 0, 0, 61.25},
         {2024, 1, 1, 12, 0, 0, 45292.5}, {2000, 2, 29, 18, 0, 0, 36585.75}, {1899, 12, 29, 0, 0, 0, -1.0},
     };
     for (const auto& c : cases)

@@ -12,7 +12,8 @@ using testing::CalcTest;
 class PathReportTest : public CalcTest {
 protected:
     PathReportTest() {
-        const char* names[] = {"", "Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta", "Eta", "Theta", "Iota", "Kappa", "Lambda", "Mu"};
+        const char* names[] = {"",    "Alpha", "Beta", "Gamma", "Delta",  "Epsilon", "Zeta",
+                               "Eta", "Theta", "Iota", "Kappa", "Lambda", "Mu"};
         for (int n = 0; n <= kMaxSystem; ++n)
             for (int k = 1; k <= 6; ++k) Jump(n, k, -1);
         for (int n = 1; n <= 12; ++n) {
@@ -37,8 +38,9 @@ TEST_F(PathReportTest, OneJump) {
 TEST_F(PathReportTest, SeveralJumpsEndWithTheLastJump) {
     const JumpPathResult r = JumpPathResults(game(), 2, 5);
     EXPECT_EQ(r.length, 3);
-    EXPECT_EQ(r.lines, (std::vector<std::string>{"Starting from the 'Beta' system:", "First jump to the 'Gamma' system",
-                                                 "Second jump to the 'Delta' system", "Last jump is to the 'Epsilon' system"}));
+    EXPECT_EQ(r.lines,
+              (std::vector<std::string>{"Starting from the 'Beta' system:", "First jump to the 'Gamma' system",
+                                        "Second jump to the 'Delta' system", "Last jump is to the 'Epsilon' system"}));
 }
 
 TEST_F(PathReportTest, TenJumpsShowNineOrdinalLines) {
@@ -74,9 +76,10 @@ TEST_F(PathReportTest, SystemsByNumberOrName) {
         std::string arg;
         int system;
     };
-    const std::vector<Case> cases = {{"5", 5},      {"005", 5},   {"400", 400}, {"401", 0},   {"0", 0},
-                                     {"Epsilon", 5}, {"epsilon", 5}, {"EPSILON", 5}, {"Eps", 0}, {"", 0},
-                                     {"-3", 0},     {"Proxima\xC3\xA9", 21},      {"99999999999", 0}};
+    const std::vector<Case> cases = {{"5", 5},          {"005", 5},     {"400", 400},   {"401", 0},
+                                     {"0", 0},          {"Epsilon", 5}, {"epsilon", 5}, {"EPSILON", 5},
+                                     {"Eps", 0},        {"", 0},        {"-3", 0},      {"Proxima\xC3\xA9", 21},
+                                     {"99999999999", 0}};
     for (const Case& c : cases) EXPECT_EQ(FindSystemArgument(t(), c.arg), c.system) << c.arg;
 }
 

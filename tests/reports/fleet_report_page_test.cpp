@@ -22,8 +22,18 @@ TEST_F(ReportsTest, FleetFilterAdmitsItsTypes) {
         int filter;
         std::vector<int> types;
     } cases[] = {
-        {0, {1, 2, 3, 4, 5, 6, 7}}, {10, {2, 4, 5, 6, 7}}, {20, {1, 3}}, {40, {1, 2, 6}}, {30, {3, 4, 5}},
-        {5, {5}}, {4, {4}}, {3, {3}}, {7, {7}}, {6, {6}}, {2, {2}}, {1, {1}},
+        {0, {1, 2, 3, 4, 5, 6, 7}},
+        {10, {2, 4, 5, 6, 7}},
+        {20, {1, 3}},
+        {40, {1, 2, 6}},
+        {30, {3, 4, 5}},
+        {5, {5}},
+        {4, {4}},
+        {3, {3}},
+        {7, {7}},
+        {6, {6}},
+        {2, {2}},
+        {1, {1}},
     };
     for (const auto& c : cases)
         for (int type = 0; type <= 9; ++type)
@@ -68,7 +78,8 @@ TEST_F(ReportsTest, FleetReportDetails) {
 TEST_F(ReportsTest, ArmyReportModes) {
     ReportContent c = BuildArmyReport(s, ReportMode::Orders);
     EXPECT_EQ(c.caption, "Armies controlled by the Aurelian League Power");
-    const auto it = std::find_if(c.list.rows.begin(), c.list.rows.end(), [](const ListRow& r) { return r.unit == kAboard; });
+    const auto it =
+        std::find_if(c.list.rows.begin(), c.list.rows.end(), [](const ListRow& r) { return r.unit == kAboard; });
     ASSERT_NE(it, c.list.rows.end());
     EXPECT_EQ(it->cells[3], "Onboard ship 'Drifter'");
     EXPECT_EQ(it->cells[4], "Orders:  Corps loaded on ships may not be issued orders");
@@ -81,7 +92,8 @@ TEST_F(ReportsTest, ShipListCaptionsAndWhatOtherPowersShow) {
     ShipListContent c = BuildShipList(s, 1);
     EXPECT_EQ(c.caption, "Ships Orbiting 'Terra'");
     // Terra's presence table is the loader's; own ships are there in any case.
-    const auto foe = std::find_if(c.list.rows.begin(), c.list.rows.end(), [](const ListRow& r) { return r.unit == kFoeShip; });
+    const auto foe =
+        std::find_if(c.list.rows.begin(), c.list.rows.end(), [](const ListRow& r) { return r.unit == kFoeShip; });
     ASSERT_NE(foe, c.list.rows.end());
     EXPECT_EQ(foe->cells[0], "Hegemony Power Dreadnaught 'Raider'");
     EXPECT_EQ(c.list.rows[0].cells[0], "Aurelian League Recruit Interstellar Transport 'Carrier' Cargo: Empty ");

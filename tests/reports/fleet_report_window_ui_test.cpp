@@ -24,7 +24,9 @@ protected:
         views.setView(View::Ship, [this] { ++shipViews; });
         views.setView(View::Army, [this] { ++armyViews; });
     }
-    static QTableView* table(QWidget& w, const char* name) { return w.findChild<QTableView*>(QString::fromLatin1(name)); }
+    static QTableView* table(QWidget& w, const char* name) {
+        return w.findChild<QTableView*>(QString::fromLatin1(name));
+    }
     static void clickRow(QTableView* t, int row) {
         const QModelIndex i = t->model()->index(row, 0);
         t->scrollTo(i);
@@ -103,7 +105,8 @@ TEST_F(FleetReportWindowTest, ListsOpenOwnUnitsAndExplainOthers) {
         if (m->unitAt(r) == kFoeShip) clickRow(t, r);
     EXPECT_EQ(shipViews, 0);
     ASSERT_FALSE(dialogs.empty());
-    EXPECT_TRUE(dialogs.last().title == "Ship (Scanner Report)" || dialogs.last().title == "Ship Belongs to Another Power");
+    EXPECT_TRUE(dialogs.last().title == "Ship (Scanner Report)" ||
+                dialogs.last().title == "Ship Belongs to Another Power");
 
     s.CurrentWorld = kTerra;
     ArmyListWindow armies(context);

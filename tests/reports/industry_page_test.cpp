@@ -15,9 +15,8 @@ TEST(CompletionTest, TurnsAndTexts) {
     } cases[] = {
         {40, 8, 25, 2, "2 Turns"},    // 40 < 33 is false: (40 - 25 - 1) div 8 + 1
         {40, 8, 33, 1, "Next Turn"},  // 40 < 41
-        {40, 0, 39, 0, "No Progress"},
-        {100, 7, 0, 15, "15 Turns"},
-        {20, 10, 0, 2, "2 Turns"},  // 20 < 10 is false: (20 - 0 - 1) div 10 + 1
+        {40, 0, 39, 0, "No Progress"}, {100, 7, 0, 15, "15 Turns"},
+        {20, 10, 0, 2, "2 Turns"},    // 20 < 10 is false: (20 - 0 - 1) div 10 + 1
         {10, 10, 0, 1, "Next Turn"},  // 10 < 10 is false, yet (10 - 0 - 1) div 10 + 1 is 1
     };
     for (const auto& c : cases) {
@@ -122,7 +121,7 @@ TEST_F(IndustryGame, TerraformingCostsAndCompletion) {
     EXPECT_EQ(BuildCost(g, 2), 500);
     const IndustryReportContent c = BuildIndustryReport(s);
     EXPECT_EQ(row(c, 1).cells[4], "Terraforming");
-    EXPECT_EQ(row(c, 1).cells[5], "7 Turns");  // (1000 - 950 - 1) div 8 + 1
+    EXPECT_EQ(row(c, 1).cells[5], "7 Turns");   // (1000 - 950 - 1) div 8 + 1
     EXPECT_EQ(row(c, 2).cells[5], "63 Turns");  // (1000 - 0 - 1) div 16 + 1
 }
 

@@ -15,9 +15,9 @@ namespace corvane {
 namespace {
 
 TEST(PrintTextsTest, ExperienceWords) {
-    const std::pair<int, const char*> cases[] = {{0, "Recruit, "}, {9, "Recruit, "}, {10, "Regular, "},
+    const std::pair<int, const char*> cases[] = {{0, "Recruit, "},  {9, "Recruit, "},   {10, "Regular, "},
                                                  {99, "Regular, "}, {100, "Veteran, "}, {199, "Veteran, "},
-                                                 {200, "Ace, "},     {201, ""},          {255, ""}};
+                                                 {200, "Ace, "},    {201, ""},          {255, ""}};
     for (const auto& [e, text] : cases) EXPECT_EQ(PrintExperience(e), text) << e;
 }
 
@@ -28,7 +28,8 @@ TEST(PrintTextsTest, VisitReports) {
     } cases[] = {
         {1, 1, 0, "reported that the one world in the system was habitable. One jump point is known to exist."},
         {1, 0, 1, "reported that the one world in the system was not habitable. One jump point is known to exist."},
-        {2, 0, 2, "reported that neither of the 2 worlds in the system were habitable. 2 jump points are known to exist."},
+        {2, 0, 2,
+         "reported that neither of the 2 worlds in the system were habitable. 2 jump points are known to exist."},
         {2, 1, 2, "reported that 1 of the 2 worlds in the system was habitable. 2 jump points are known to exist."},
         {2, 2, 2, "reported that both of the 2 worlds in the system were habitable. 2 jump points are known to exist."},
         {3, 2, 4, "reported that 2 of the 3 worlds in the system were habitable. 4 jump points are known to exist."},
@@ -95,11 +96,13 @@ protected:
         l.push_back(std::to_string(PowerTechTotal(s.store, kMe)) + " Total Tech Levels");
         l.push_back(" ");
         l.insert(l.end(), {"Owned World List:", " "});
-        l.push_back(WorldDescription(tt, 1) + " 'Terra,' in the 'Sol' system, 12 industry, 500 citizens, 20 other civilians");
+        l.push_back(WorldDescription(tt, 1) +
+                    " 'Terra,' in the 'Sol' system, 12 industry, 500 citizens, 20 other civilians");
         l.push_back(WorldDescription(tt, 2) + " 'Cinder,' in the 'Sol' system, 0 industry, 4 other civilians");
         l.push_back(" ");
         l.insert(l.end(), {"Ship List:", " "});
-        l.push_back(ShipTypeName(4) + " 'Valiant,' Veteran, Force Field: 0, Dam Contr: 0, ECM: 0, ECCM: 0, Scanners: 3, " +
+        l.push_back(ShipTypeName(4) +
+                    " 'Valiant,' Veteran, Force Field: 0, Dam Contr: 0, ECM: 0, ECCM: 0, Scanners: 3, " +
                     ShipLocationText(g, 1) + " in Vega system");
         l.push_back(ShipTypeName(2) + " 'Hauler,' Force Field: 0, Dam Contr: 0, ECM: 0, ECCM: 0, Scanners: 0, " +
                     ShipLocationText(g, 2) + " in Vega system");
@@ -111,15 +114,17 @@ protected:
         l.insert(l.end(), {"Known Systems:", " "});
         l.push_back("'Sol' system, currently visible, " + VisitReportText(0, 0, 2));
         l.push_back("'Vega' system, currently visible, " + VisitReportText(2, 2, 0));
-        l.push_back("'Rigel' system, last visited 6 turns ago, reported that 2 of the 3 worlds in the system were "
-                    "habitable. 4 jump points are known to exist.");
+        l.push_back(
+            "'Rigel' system, last visited 6 turns ago, reported that 2 of the 3 worlds in the system were "
+            "habitable. 4 jump points are known to exist.");
         l.push_back("'Deneb' system, visited last turn, " + VisitReportText(1, 1, 0));
         l.push_back(" ");
         l.insert(l.end(), {"Other Visible Worlds:", " "});
         l.push_back(WorldDescription(tt, 3) +
                     " 'Castor,' owned by the 'Hegemony' power, in the 'Vega' system, 0 industry, 80 citizens, 0 other "
                     "civilians");
-        l.push_back(WorldDescription(tt, 4) + " 'Dust,' uncontrolled, in the 'Vega' system, 0 industry, 0 other civilians");
+        l.push_back(WorldDescription(tt, 4) +
+                    " 'Dust,' uncontrolled, in the 'Vega' system, 0 industry, 0 other civilians");
         l.push_back(" ");
         std::string text;
         for (const std::string& line : l) text += line + "\r\n";
@@ -163,8 +168,9 @@ TEST_F(PrintGame, NoShipsWritesTheTitleAndBlankLines) {
     load();
     const auto file = s.DataRoot / "ships.txt";
     ASSERT_TRUE(DoWritePrintable(s, file, {PrintSection::Ships}).ok());
-    EXPECT_EQ(read(file),
-              "Data available for the 'Tharsis Compact' power in game #12 as of turn #9\r\n \r\nShip List:\r\n \r\n \r\n");
+    EXPECT_EQ(
+        read(file),
+        "Data available for the 'Tharsis Compact' power in game #12 as of turn #9\r\n \r\nShip List:\r\n \r\n \r\n");
 }
 
 TEST_F(PrintGame, AFailedWriteKeepsTheOldFileAndSaysSo) {

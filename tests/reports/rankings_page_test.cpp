@@ -14,11 +14,16 @@ TEST(VagueAmountTest, EachBandAndItsEdges) {
         long long v;
         const char* text;
     } cases[] = {
-        {1, "some"},           {2, "some"},
-        {3, "more than 2"},    {250, "more than 100"},
-        {251, "more than 250"}, {1000, "more than 500"},
-        {10001, "more than 10,000"}, {2000000, "more than one million"},
-        {2000001, "millions of"}, {0, "millions of"},
+        {1, "some"},
+        {2, "some"},
+        {3, "more than 2"},
+        {250, "more than 100"},
+        {251, "more than 250"},
+        {1000, "more than 500"},
+        {10001, "more than 10,000"},
+        {2000000, "more than one million"},
+        {2000001, "millions of"},
+        {0, "millions of"},
         {-30, "more than 25"},
     };
     for (const auto& c : cases) EXPECT_EQ(VagueAmount(c.v), c.text) << c.v;
@@ -134,9 +139,8 @@ TEST_F(RankingsGame, TradeIncomeCountsPostsAndWorldsOnceAndRoundsHalvesToEven) {
     EXPECT_EQ(m.of[8][kMe], 2);    // 5 halves -> 2
     EXPECT_EQ(m.of[8][kAlly], 2);  // 4 halves
     EXPECT_EQ(m.of[8][kFoe], 0);   // 1 half -> 0
-    EXPECT_EQ(BuildRankingPage(s, 8).lines,
-              (std::vector<std::string>{"Aurelian League with some total trade income",
-                                        "Tharsis Compact with some total trade income"}));
+    EXPECT_EQ(BuildRankingPage(s, 8).lines, (std::vector<std::string>{"Aurelian League with some total trade income",
+                                                                      "Tharsis Compact with some total trade income"}));
 }
 
 TEST(RatingPercentTest, OneDecimal) {

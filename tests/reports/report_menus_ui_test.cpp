@@ -1,6 +1,6 @@
 // The shell registers every report under the names the menus open, so their entries are live.
-#include <QAction>
 #include <gtest/gtest.h>
+#include <QAction>
 
 #include "app/shell_ui.h"
 #include "reports/rankings_window.h"

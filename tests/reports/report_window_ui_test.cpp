@@ -1,11 +1,11 @@
 #include "reports/report_window.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "data/file_io.h"
 #include "reports/mining_window.h"
@@ -145,7 +145,8 @@ TEST_F(ReportWindowTest, PrintDataWritesToTheChosenFileAndCloses) {
 TEST_F(ReportWindowTest, PrintDataToAMissingFolderSaysSoAndStaysOpen) {
     PrintDataWindow w(context);
     w.show();
-    w.findChild<QLineEdit*>("txtDestFile")->setText(QString::fromStdString((dir.path() / "nowhere" / "x.txt").string()));
+    w.findChild<QLineEdit*>("txtDestFile")
+        ->setText(QString::fromStdString((dir.path() / "nowhere" / "x.txt").string()));
     QTest::mouseClick(w.findChild<QPushButton*>("cmdShipData"), Qt::LeftButton);
     EXPECT_TRUE(dialogs.saw(kPrintFailedTitle));
     EXPECT_TRUE(w.isVisible());
@@ -176,7 +177,8 @@ TEST(WorldBreakdownOpenTest, ClickingTheWorldCountOnTheHomePageOpensTheBreakdown
     WorldBreakdownWindow w(c.context);
     w.show();
     EXPECT_EQ(w.windowTitle(), "Worlds Controlled by the 'Aurelian League' Power:");
-    EXPECT_EQ(w.findChild<QLabel*>("lblNoWorlds3")->text(), home.findChild<QLabel*>("lblTotWorlds")->text().section(' ', 0, 0));
+    EXPECT_EQ(w.findChild<QLabel*>("lblNoWorlds3")->text(),
+              home.findChild<QLabel*>("lblTotWorlds")->text().section(' ', 0, 0));
 }
 
 }  // namespace

@@ -14,10 +14,14 @@ TEST(TradePointsTest, HalfPointTexts) {
 }
 
 TEST(DiplomaticReputationTest, Bands) {
-    const std::pair<int, const char*> cases[] = {{25, "Good Reputation"},    {39, "Good Reputation"},
-                                                 {40, "Excellent Reputation"}, {50, "Spotless Reputation"},
-                                                 {0, "OK Reputation"},       {24, "OK Reputation"},
-                                                 {-1, "Villains"},           {51, "Villains"}};
+    const std::pair<int, const char*> cases[] = {{25, "Good Reputation"},
+                                                 {39, "Good Reputation"},
+                                                 {40, "Excellent Reputation"},
+                                                 {50, "Spotless Reputation"},
+                                                 {0, "OK Reputation"},
+                                                 {24, "OK Reputation"},
+                                                 {-1, "Villains"},
+                                                 {51, "Villains"}};
     for (const auto& [r, text] : cases) EXPECT_EQ(DiplomaticReputation(r).text, text) << r;
     EXPECT_EQ(DiplomaticReputation(50).colour, kDarkGreen);
     EXPECT_EQ(DiplomaticReputation(-5).colour, kRed);
@@ -48,8 +52,8 @@ TEST_F(TradeGame, PostsOnOtherWorldsAndOthersPostsOnMine) {
     ASSERT_EQ(c.list.rows.size(), 3u);
     EXPECT_EQ(c.list.rows[0].cells, (std::vector<std::string>{"Castor", "'Sol' system", "Hegemony (hostile)",
                                                               "Aurelian League (3 pts)", "+1/2"}));
-    EXPECT_EQ(c.list.rows[1].cells, (std::vector<std::string>{"Terra", "'Sol' system", "Aurelian League",
-                                                              "Tharsis Compact (1 pt)", "+ 2"}));
+    EXPECT_EQ(c.list.rows[1].cells,
+              (std::vector<std::string>{"Terra", "'Sol' system", "Aurelian League", "Tharsis Compact (1 pt)", "+ 2"}));
     EXPECT_EQ(c.list.rows[2].cells[2], "Uncontrolled World");
     EXPECT_EQ(c.list.rows[2].cells[4], "+ 0");
     EXPECT_EQ(c.total, "2");  // 5 halves round to the even 2

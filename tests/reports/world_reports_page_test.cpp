@@ -14,11 +14,8 @@ TEST(ShieldingTest, UnitsShieldIndustryThenTwoPopulationEach) {
         int d, i, p;
         Shielding want;
     } cases[] = {
-        {3, 5, 10, {3, 2, 0, 10}},
-        {8, 5, 10, {5, 0, 6, 4}},
-        {8, 5, 4, {5, 0, 4, 0}},  // 4 < 6: all shielded
-        {0, 5, 10, {0, 5, 0, 10}},
-        {5, 5, 10, {5, 0, 0, 10}},
+        {3, 5, 10, {3, 2, 0, 10}}, {8, 5, 10, {5, 0, 6, 4}},  {8, 5, 4, {5, 0, 4, 0}},  // 4 < 6: all shielded
+        {0, 5, 10, {0, 5, 0, 10}}, {5, 5, 10, {5, 0, 0, 10}},
     };
     for (const auto& c : cases) EXPECT_EQ(ShieldingOf(c.d, c.i, c.p), c.want) << c.d << " " << c.i << " " << c.p;
 }
@@ -79,9 +76,19 @@ TEST_F(WorldReports, DefenseRowsCountControlPointsShieldingAndArmies) {
     const int armyPoints = ArmyControlPoints(s.store, 1);
     EXPECT_EQ(f.own, 10 + armyPoints);
     EXPECT_EQ(f.enemy, 2 + ArmyControlPoints(s.store, 2));
-    const std::vector<std::string> want = {
-        "Terra", "'Sol' system", "Own Control Pts: " + std::to_string(f.own), "Allied Control Pts: 4",
-        "Enemy Control Pts: " + std::to_string(f.enemy), "3", "2", "", "10", "6", "Own Armies: 1", "", "Enemy Armies: 1"};
+    const std::vector<std::string> want = {"Terra",
+                                           "'Sol' system",
+                                           "Own Control Pts: " + std::to_string(f.own),
+                                           "Allied Control Pts: 4",
+                                           "Enemy Control Pts: " + std::to_string(f.enemy),
+                                           "3",
+                                           "2",
+                                           "",
+                                           "10",
+                                           "6",
+                                           "Own Armies: 1",
+                                           "",
+                                           "Enemy Armies: 1"};
     EXPECT_EQ(c.list.rows[0].cells, want);
     EXPECT_EQ(c.list.rows[0].unit, 1);
 }

@@ -8,9 +8,7 @@ namespace corvane {
 namespace {
 
 TEST(RulesPage, NextAndPreviousWrap) {
-    const struct {
-        int from, next, previous;
-    } cases[] = {{0, 1, 12}, {1, 2, 0}, {11, 12, 10}, {12, 0, 11}};
+    const struct { int from, next, previous; } cases[] = {{0, 1, 12}, {1, 2, 0}, {11, 12, 10}, {12, 0, 11}};
     for (const auto& c : cases) {
         EXPECT_EQ(NextRulesSection(c.from), c.next) << c.from;
         EXPECT_EQ(PreviousRulesSection(c.from), c.previous) << c.from;

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "calc/calc_fixture.h"
+#include "calc/jump_path.h"
 #include "calc/power_figures.h"
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
-#include "calc/jump_path.h"
 #include "data/credentials.h"
 #include "views/power_page.h"
 
@@ -47,8 +47,8 @@ std::string Label(const std::string& line) {
 }
 
 std::string Roman(int n, bool lower) {
-    static const char* const kUpper[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII",
-                                         "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX", "XX"};
+    static const char* const kUpper[] = {"",   "I",   "II",   "III", "IV", "V",   "VI",   "VII",   "VIII", "IX", "X",
+                                         "XI", "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX",  "XX"};
     std::string r = n >= 1 && n <= 20 ? kUpper[n] : "?";
     if (lower)
         for (char& c : r) c = static_cast<char>(c - 'A' + 'a');
@@ -149,9 +149,7 @@ TEST(RulesText, EntriesAreSeparatedAndNumberedInOrder) {
                 continue;
             }
             switch (kind) {
-                case Kind::Separator:
-                    doubleSeparators += previous == Kind::Separator;
-                    break;
+                case Kind::Separator: doubleSeparators += previous == Kind::Separator; break;
                 case Kind::Entry:
                     EXPECT_EQ(previous, Kind::Separator) << "an entry must follow a separator line";
                     subItem = subSubItem = letter = 0;
@@ -172,19 +170,14 @@ TEST(RulesText, EntriesAreSeparatedAndNumberedInOrder) {
                     if (previous != Kind::Lettered) letter = 0;
                     EXPECT_EQ(Label(lines[i]), std::string(1, static_cast<char>('A' + letter++)));
                     break;
-                case Kind::Continuation:
-                    EXPECT_NE(previous, Kind::Separator);
-                    break;
-                case Kind::Bad:
-                    break;
+                case Kind::Continuation: EXPECT_NE(previous, Kind::Separator); break;
+                case Kind::Bad: break;
             }
             previous = kind;
         }
         // Only four sections set groups of entries apart with further separator lines.
-        if (groups)
-            EXPECT_GT(doubleSeparators, 0);
-        else
-            EXPECT_EQ(doubleSeparators, 0);
+        if (groups) EXPECT_GT(doubleSeparators, 0);
+        else EXPECT_EQ(doubleSeparators, 0);
     }
 }
 
@@ -199,9 +192,17 @@ TEST(RulesText, ArmyPowerAndShipRulesAreParagraphsOneToTwelve) {
 }
 
 TEST(RulesText, ShipRulesTakeTheirTopicsInOrder) {
-    const char* const kTopics[] = {"Movement",          "Unloading",       "Loading",          "Ship to Ship Combat",
-                                   "Space Bombardment of Worlds", "Refitting", "Loading Special Cargoes",
-                                   "Maintenance Costs", "Demobilization", "Transfer of Control", "Crew Experience Levels",
+    const char* const kTopics[] = {"Movement",
+                                   "Unloading",
+                                   "Loading",
+                                   "Ship to Ship Combat",
+                                   "Space Bombardment of Worlds",
+                                   "Refitting",
+                                   "Loading Special Cargoes",
+                                   "Maintenance Costs",
+                                   "Demobilization",
+                                   "Transfer of Control",
+                                   "Crew Experience Levels",
                                    "Squadrons"};
     const std::vector<std::string> heads = EntryHeads(RulesSectionText(3));
     ASSERT_EQ(heads.size(), 12u);
@@ -210,23 +211,67 @@ TEST(RulesText, ShipRulesTakeTheirTopicsInOrder) {
 }
 
 TEST(RulesText, GlossaryHoldsItsTermsInOrder) {
-    const char* const kTerms[] = {
-        "Ally", "Armored Corps", "Army Corps", "Assimilation", "Assault Landing", "Autonomous Powers", "Barren World",
-        "Cavalry Corps", "Citizens", "Civilians", "Control Point", "Diplomatic Reputation Points", "Dreadnaught", "Enemy",
-        "Factory Ship", "Fecund World", "Force Field", "Go To System", "Helots", "Hostile World", "Industry",
-        "Infantry Corps", "Interplanetary Ship", "Interplanetary Transport", "Interstellar Transport", "Jump Point",
-        "Luxury Goods", "Marine Corps", "Militia Corps", "Monitor", "Planetary Defense Unit", "Pogram", "Power",
-        "Production Points", "Public Works", "Radiation", "Reputation Points", "Resource Points", "Scanners",
-        "Senior Army, Power or Ship", "Ship", "Squadrons", "Star Cruiser", "Star Liner", "Starship", "System",
-        "Technology Levels", "Terraforming", "Trade Mission", "Trading Post", "Treasury Points", "Victory Points",
-        "Villains", "World"};
+    const char* const kTerms[] = {"Ally",
+                                  "Armored Corps",
+                                  "Army Corps",
+                                  "Assimilation",
+                                  "Assault Landing",
+                                  "Autonomous Powers",
+                                  "Barren World",
+                                  "Cavalry Corps",
+                                  "Citizens",
+                                  "Civilians",
+                                  "Control Point",
+                                  "Diplomatic Reputation Points",
+                                  "Dreadnaught",
+                                  "Enemy",
+                                  "Factory Ship",
+                                  "Fecund World",
+                                  "Force Field",
+                                  "Go To System",
+                                  "Helots",
+                                  "Hostile World",
+                                  "Industry",
+                                  "Infantry Corps",
+                                  "Interplanetary Ship",
+                                  "Interplanetary Transport",
+                                  "Interstellar Transport",
+                                  "Jump Point",
+                                  "Luxury Goods",
+                                  "Marine Corps",
+                                  "Militia Corps",
+                                  "Monitor",
+                                  "Planetary Defense Unit",
+                                  "Pogram",
+                                  "Power",
+                                  "Production Points",
+                                  "Public Works",
+                                  "Radiation",
+                                  "Reputation Points",
+                                  "Resource Points",
+                                  "Scanners",
+                                  "Senior Army, Power or Ship",
+                                  "Ship",
+                                  "Squadrons",
+                                  "Star Cruiser",
+                                  "Star Liner",
+                                  "Starship",
+                                  "System",
+                                  "Technology Levels",
+                                  "Terraforming",
+                                  "Trade Mission",
+                                  "Trading Post",
+                                  "Treasury Points",
+                                  "Victory Points",
+                                  "Villains",
+                                  "World"};
     static_assert(std::size(kTerms) == 54);
     const std::vector<std::string> heads = EntryHeads(RulesSectionText(0));
     ASSERT_EQ(heads.size(), std::size(kTerms));
-    for (size_t k = 0; k < heads.size(); ++k) EXPECT_TRUE(StartsWith(heads[k], std::string(kTerms[k]) + ":  ")) << heads[k];
+    for (size_t k = 0; k < heads.size(); ++k)
+        EXPECT_TRUE(StartsWith(heads[k], std::string(kTerms[k]) + ":  ")) << heads[k];
     EXPECT_TRUE(StartsWith(heads[0], "Ally:  Two powers may ally with each other"));
 }
-
 
 // ---------------------------------------------------------------- figures
 
@@ -248,7 +293,8 @@ std::string EntryText(int n, const std::string& head, int& matches) {
             matches += inside;
         }
         if (!inside) continue;
-        std::string bare = kind == Kind::Entry || kind == Kind::Continuation ? line : std::regex_replace(line, label, "");
+        std::string bare =
+            kind == Kind::Entry || kind == Kind::Continuation ? line : std::regex_replace(line, label, "");
         text += " " + bare.substr(bare.find_first_not_of(' '));
     }
     return std::regex_replace(text, std::regex(" +"), " ");
@@ -337,7 +383,8 @@ protected:
     }
 
     // Maintenance of a fresh power owning these ships and armies.
-    int Maintenance(std::initializer_list<std::pair<int, int>> ships, std::initializer_list<std::pair<int, int>> armies) {
+    int Maintenance(std::initializer_list<std::pair<int, int>> ships,
+                    std::initializer_list<std::pair<int, int>> armies) {
         const int p = ++maintenancePower_;
         for (auto [type, count] : ships)
             for (int k = 0; k < count; ++k) Ship(++ships_, p, type);
@@ -451,8 +498,14 @@ std::vector<Figure> RulesFigures::Figures() {
     const std::string pogram = N(Control(0, 0, 5) - infantry);
     const std::string hostile = N(LifeSupportPer(0)), barren = N(LifeSupportPer(1));
     const std::string poisoned = N(Radiation(2, 2) / Radiation(2, 1)), deadly = N(Radiation(2, 3) / Radiation(2, 1));
-    const char* const kShipNames[] = {"", "Interplanetary Transport", "Interstellar Transport", "Monitor", "Star Cruiser",
-                                      "Dreadnaught", "Star Liner", "Factory Ship"};
+    const char* const kShipNames[] = {"",
+                                      "Interplanetary Transport",
+                                      "Interstellar Transport",
+                                      "Monitor",
+                                      "Star Cruiser",
+                                      "Dreadnaught",
+                                      "Star Liner",
+                                      "Factory Ship"};
     // Build costs in build points, from the build order table of the worlds.
     const int kBuildCost[] = {0, 10, 20, 25, 40, 100, 40, 70};
 
@@ -461,8 +514,10 @@ std::vector<Figure> RulesFigures::Figures() {
         add(0, std::string(kShipNames[type]) + ":", "costs {} build points", N(kBuildCost[type]));
         add(0, std::string(kShipNames[type]) + ":", "take {} damage points", N(DamageCapacity(type)));
     }
-    for (int type : {3, 4, 5}) add(0, std::string(kShipNames[type]) + ":", "gives {} landing party points", N(Landing({type})));
-    for (int type : {3, 4, 5, 6}) add(0, std::string(kShipNames[type]) + ":", "costs {} of maintenance", Upkeep(true, type));
+    for (int type : {3, 4, 5})
+        add(0, std::string(kShipNames[type]) + ":", "gives {} landing party points", N(Landing({type})));
+    for (int type : {3, 4, 5, 6})
+        add(0, std::string(kShipNames[type]) + ":", "costs {} of maintenance", Upkeep(true, type));
     add(0, "Armored Corps:", "costs {} build points", "15");  // build cost of an armored corps
     add(0, "Armored Corps:", "exerts {} more control points", heavy);
     add(0, "Cavalry Corps:", "costs {} build points", "7");  // build cost of a cavalry corps
@@ -472,9 +527,9 @@ std::vector<Figure> RulesFigures::Figures() {
     add(0, "Infantry Corps:", "to {} control points on its world", N(infantry4));
     add(0, "Marine Corps:", "costs {} build points", "10");  // build cost of a marine corps
     add(0, "Marine Corps:", "exerts {} fewer control points", marine);
-    add(0, "Militia Corps:", "One costs {} build points", "3");  // build cost of one militia corps
+    add(0, "Militia Corps:", "One costs {} build points", "3");         // build cost of one militia corps
     add(0, "Militia Corps:", "two can be built at once for {}.", "6");  // of two militia corps at once
-    add(0, "Planetary Defense Unit:", "costs {} build points", "2");  // build cost of a planetary defense unit
+    add(0, "Planetary Defense Unit:", "costs {} build points", "2");    // build cost of a planetary defense unit
     add(0, "Control Point:", "a base of {} to", N(infantry));
     add(0, "Control Point:", "to {} by its Surface Warfare level", N(infantry4));
     add(0, "Pogram:", "exerts {} more control points", pogram);
@@ -489,17 +544,18 @@ std::vector<Figure> RulesFigures::Figures() {
     add(0, "Diplomatic Reputation Points:", "{} to 39 a Good", N(FirstReputation("Good")));
     add(0, "Diplomatic Reputation Points:", "0 to {} an OK", N(LastReputation("OK")));
     add(0, "Diplomatic Reputation Points:", "below {} it is considered a villain", N(FirstReputation("OK")));
-    add(0, "Public Works:", "One point for every {} population points makes the citizens content", N(PopulationPer(1, kLightYellow)));
+    add(0, "Public Works:", "One point for every {} population points makes the citizens content",
+        N(PopulationPer(1, kLightYellow)));
     add(0, "Public Works:", "three points for every {} make them very happy", N(PopulationPer(3, kLightGreen)));
     add(0, "Go To System:", "no more than {} jumps", N(kMaxJumps));
     add(0, "Power:", "Up to {} powers", N(kMaxPower));
     add(0, "System:", "up to {} star systems", N(kMaxSystem));
     add(0, "World:", "a game up to {}.", N(kMaxWorld));
     add(0, "Squadrons:", "up to {} squadrons", N(kSquadronsPerPower));
-    add(0, "Terraforming:", "{} terraforming points complete the work", "1000");  // points that improve a world
+    add(0, "Terraforming:", "{} terraforming points complete the work", "1000");          // points that improve a world
     add(0, "Trading Post:", "at least {} population points and an industry of 5", "10");  // trade needs 10 people
-    add(0, "Trading Post:", "an industry of {} or more", "5");                             // and industry 5
-    add(0, "Treasury Points:", "up to {} percent of its treasury", "10");  // treasury transfer limit
+    add(0, "Trading Post:", "an industry of {} or more", "5");                            // and industry 5
+    add(0, "Treasury Points:", "up to {} percent of its treasury", "10");                 // treasury transfer limit
 
     // ---- army rules
     add(1, "I.  ", "Infantry Corps: the standard corps, built for {} build points", "5");
@@ -507,7 +563,7 @@ std::vector<Figure> RulesFigures::Figures() {
     add(1, "I.  ", "built for {} build points on fecund worlds only", "7");
     add(1, "I.  ", "the heavy corps, built for {} build points", "15");
     add(1, "I.  ", "Marine Corps: built for {} build points", "10");
-    add(1, "IV.  ", "Regular: {} to 99 experience points", "10");   // experience levels of units
+    add(1, "IV.  ", "Regular: {} to 99 experience points", "10");  // experience levels of units
     add(1, "IV.  ", "Veteran: {} to 199 experience points", "100");
     add(1, "IV.  ", "Ace: {} experience points", "200");
     add(1, "VIII.  ", "exerts {} control points more than under", pogram);
@@ -527,9 +583,10 @@ std::vector<Figure> RulesFigures::Figures() {
     add(2, "I.  ", "Up to {} powers take part", N(kMaxPower));
     add(2, "I.  ", "in up to {} star systems", N(kMaxSystem));
     add(2, "I.  ", "with up to {} worlds", N(kMaxWorld));
-    add(2, "II.  ", "(up to {} names a turn)", "50");  // renames recorded per turn
+    add(2, "II.  ", "(up to {} names a turn)", "50");                                  // renames recorded per turn
     add(2, "IV.  ", "{} treasury points for each world that imports industry", "20");  // cost of importing industry
-    add(2, "IV.  ", "30 stockpiled resource points and 8 workers produces {} production points", N(Forecast(12, 30, 8)));
+    add(2, "IV.  ", "30 stockpiled resource points and 8 workers produces {} production points",
+        N(Forecast(12, 30, 8)));
     add(2, "IV.  ", "a Star Cruiser, which takes {} build points", "40");
     add(2, "IV.  ", "expects to finish in {} turns", "2");  // completion estimate of the industrial report
     for (int total : {0, 1, 2, 3, 4})
@@ -551,16 +608,20 @@ std::vector<Figure> RulesFigures::Figures() {
         while (PublicWorksVictoryPoints(1000000, t) < 1) ++t;
         return N(t);
     }());
-    add(2, "VI.  ", "5 treasury points a turn leave the citizens unhappy and earn {} victory points", N(PublicWorksVictoryPoints(10000, 5)));
-    add(2, "VI.  ", "10 treasury points a turn make them content and earn {} victory points", N(PublicWorksVictoryPoints(10000, 10)));
-    add(2, "VI.  ", "30 treasury points a turn make them very happy and earn {} victory points", N(PublicWorksVictoryPoints(10000, 30)));
+    add(2, "VI.  ", "5 treasury points a turn leave the citizens unhappy and earn {} victory points",
+        N(PublicWorksVictoryPoints(10000, 5)));
+    add(2, "VI.  ", "10 treasury points a turn make them content and earn {} victory points",
+        N(PublicWorksVictoryPoints(10000, 10)));
+    add(2, "VI.  ", "30 treasury points a turn make them very happy and earn {} victory points",
+        N(PublicWorksVictoryPoints(10000, 30)));
     add(2, "VI.  ", "60 treasury points a turn earn {} victory points", N(PublicWorksVictoryPoints(10000, 60)));
     add(2, "VI.  ", "and 100 earn {}.", N(PublicWorksVictoryPoints(10000, 100)));
     add(2, "VI.  ", "\"Make citizens content\" needs {} treasury points", N(WorksFor(2000, kLightYellow)));
     add(2, "VI.  ", "\"Make citizens very happy\" needs {};", N(WorksFor(2000, kLightGreen)));
     add(2, "VI.  ", "2500 population points they need {} and", N(WorksFor(2500, kLightYellow)));
     add(2, "VI.  ", "they need 3 and {},", N(WorksFor(2500, kLightGreen)));
-    add(2, "VI.  ", "holds at least {} treasury points for every 1000 population points", "2");  // offer of content works
+    add(2, "VI.  ", "holds at least {} treasury points for every 1000 population points",
+        "2");                                                         // offer of content works
     add(2, "VIII.  ", "more than {} percent of its treasury", "10");  // treasury transfer limit
     add(2, "VIII.  ", "may transfer at most {} in one turn", "100");
     add(2, "X.  ", "{} points: a Spotless reputation", N(FirstReputation("Spotless")));
@@ -570,7 +631,7 @@ std::vector<Figure> RulesFigures::Figures() {
     add(2, "X.  ", "25 to {} points: a Good", N(LastReputation("Good")));
     add(2, "X.  ", "0 to {} points: an OK", N(LastReputation("OK")));
     add(2, "X.  ", "exert {} extra control points", villain);
-    add(2, "XII.  ", "from +{} in the home system", "5");  // colonial modifier of the home system
+    add(2, "XII.  ", "from +{} in the home system", "5");     // colonial modifier of the home system
     add(2, "XII.  ", "down to -{} where no jump path", "7");  // and of no known path home
     add(2, "XII.  ", "no jump path of {} or fewer jumps is known", N(kMaxJumps));
 
@@ -601,11 +662,17 @@ std::vector<Figure> RulesFigures::Figures() {
     add(3, "XII.  ", "no more than {} characters", "10");  // squadron names
 
     // ---- technology rules; the highest research level of each technology
-    for (auto [head, level] : std::vector<std::pair<std::string, int>>{
-             {"Interplanetary Travel:", 2}, {"Interstellar Travel:", 2}, {"Force Field Technology:", 2},
-             {"Xeno-Technology Study:", 4}, {"Ship Damage Control:", 2}, {"ECM Technology:", 5}, {"ECCM Technology:", 5},
-             {"Terraforming Technology:", 4}, {"Surface Warfare Technology:", 5}, {"Assimilation Technology:", 4},
-             {"Scanner Technology:", 5}})
+    for (auto [head, level] : std::vector<std::pair<std::string, int>>{{"Interplanetary Travel:", 2},
+                                                                       {"Interstellar Travel:", 2},
+                                                                       {"Force Field Technology:", 2},
+                                                                       {"Xeno-Technology Study:", 4},
+                                                                       {"Ship Damage Control:", 2},
+                                                                       {"ECM Technology:", 5},
+                                                                       {"ECCM Technology:", 5},
+                                                                       {"Terraforming Technology:", 4},
+                                                                       {"Surface Warfare Technology:", 5},
+                                                                       {"Assimilation Technology:", 4},
+                                                                       {"Scanner Technology:", 5}})
         add(4, head, "The highest level is {}.", N(level));
     add(4, "ECCM Technology:", "reaches a scan level of {} against an ECM of 5 with ECCM 4", N(ScanLevel(4, 5, 4)));
     add(4, "ECCM Technology:", "but only {} without it", N(ScanLevel(4, 5, 0)));
@@ -637,11 +704,20 @@ std::vector<Figure> RulesFigures::Figures() {
     add(6, "Production Points:", "20 resource points and 12 workers produces {} points", N(Forecast(10, 20, 12)));
     // Build costs of the world build orders.
     add(6, "Industry:", "at {} build points for each point of industry", "10");
-    for (auto [unit, cost] : std::vector<std::pair<std::string, int>>{
-             {"Planetary Defense Unit", 2}, {"Infantry Corps", 5}, {"Militia Corps", 3}, {"Cavalry Corps", 7},
-             {"Armored Corps", 15}, {"Marine Corps", 10}, {"Interplanetary Transport", 10}, {"Monitor", 25},
-             {"Interstellar Transport", 20}, {"Star Cruiser", 40}, {"Star Liner", 40}, {"Factory Ship", 70},
-             {"Dreadnaught", 100}, {"Industrial Capacity", 10}})
+    for (auto [unit, cost] : std::vector<std::pair<std::string, int>>{{"Planetary Defense Unit", 2},
+                                                                      {"Infantry Corps", 5},
+                                                                      {"Militia Corps", 3},
+                                                                      {"Cavalry Corps", 7},
+                                                                      {"Armored Corps", 15},
+                                                                      {"Marine Corps", 10},
+                                                                      {"Interplanetary Transport", 10},
+                                                                      {"Monitor", 25},
+                                                                      {"Interstellar Transport", 20},
+                                                                      {"Star Cruiser", 40},
+                                                                      {"Star Liner", 40},
+                                                                      {"Factory Ship", 70},
+                                                                      {"Dreadnaught", 100},
+                                                                      {"Industrial Capacity", 10}})
         add(6, "Build Orders:", unit + ": {} build points", N(cost));
     add(6, "Importing Industry:", "costs the treasury {} points a turn", "20");
     add(6, "Dismantling Industry:", "and {} points more, while it dismantles", "5");
@@ -688,9 +764,11 @@ std::vector<Figure> RulesFigures::Figures() {
     add(8, "Population and Control:", "A corps exerts {} control points or more", N(infantry));
     add(8, "Public Works and the Citizens' Mood:", "content with {} treasury points", N(WorksFor(2000, kLightYellow)));
     add(8, "Public Works and the Citizens' Mood:", "very happy with {};", N(WorksFor(2000, kLightGreen)));
-    add(8, "Public Works and the Citizens' Mood:", "2500 population points needs {} and", N(WorksFor(2500, kLightYellow)));
+    add(8, "Public Works and the Citizens' Mood:", "2500 population points needs {} and",
+        N(WorksFor(2500, kLightYellow)));
     add(8, "Public Works and the Citizens' Mood:", "needs 3 and {},", N(WorksFor(2500, kLightGreen)));
-    add(8, "Public Works and the Citizens' Mood:", "one treasury point for every {} population points: the citizens are unhappy",
+    add(8, "Public Works and the Citizens' Mood:",
+        "one treasury point for every {} population points: the citizens are unhappy",
         N(PopulationPer(1, kLightYellow)));
 
     // ---- random events: the colonial modifiers and the chance of revolt of a distant colony
@@ -714,19 +792,26 @@ std::vector<Figure> RulesFigures::Figures() {
     // ---- scenarios, read from the scenario message of the first power
     const std::string destinyWorlds = N(ScenarioFigure(1, 0, R"(of the (\d+) fecund worlds)"));
     add(11, "The First Goal:", "must control {} fecund worlds, in addition to Earth", destinyWorlds);
-    add(11, "The First Goal:", "in addition to Earth, by turn {} in order", N(ScenarioFigure(1, 0, R"(by turn (\d+) in order)")));
+    add(11, "The First Goal:", "in addition to Earth, by turn {} in order",
+        N(ScenarioFigure(1, 0, R"(by turn (\d+) in order)")));
     add(11, "The Second Goal:", "keep control of at least {} until",
         N(ScenarioFigure(1, 5, R"(Control of at least (\d+) fecund worlds)")));
     add(11, "The Second Goal:", "until {} Chinese and Indian population points",
         N(ScenarioFigure(1, 5, R"(until (\d+) total Chinese)")));
-    add(11, "The Second Goal:", "there must be {} such transportees", N(ScenarioFigure(1, 5, R"(There must be (\d+) transportees)")));
-    add(11, "The Second Goal:", "transportees by turn {} to avoid", N(ScenarioFigure(1, 5, R"(transportees by turn (\d+))")));
-    add(11, "Release:", "must control {} fecund worlds by turn", N(ScenarioFigure(2, 0, R"(of the (\d+) fecund worlds)")));
+    add(11, "The Second Goal:", "there must be {} such transportees",
+        N(ScenarioFigure(1, 5, R"(There must be (\d+) transportees)")));
+    add(11, "The Second Goal:", "transportees by turn {} to avoid",
+        N(ScenarioFigure(1, 5, R"(transportees by turn (\d+))")));
+    add(11, "Release:", "must control {} fecund worlds by turn",
+        N(ScenarioFigure(2, 0, R"(of the (\d+) fecund worlds)")));
     add(11, "Release:", "fecund worlds by turn {} in order", N(ScenarioFigure(2, 0, R"(by turn (\d+) in order)")));
-    add(11, "The Scenario Turns:", "Turn {}: the first power must control", N(ScenarioFigure(1, 0, R"(by turn (\d+) in order)")));
+    add(11, "The Scenario Turns:", "Turn {}: the first power must control",
+        N(ScenarioFigure(1, 0, R"(by turn (\d+) in order)")));
     add(11, "The Scenario Turns:", "must control {} fecund worlds, other than Earth", destinyWorlds);
-    add(11, "The Scenario Turns:", "Turn {}: in \"Manifest Destiny\"", N(ScenarioFigure(1, 5, R"(transportees by turn (\d+))")));
-    add(11, "The Scenario Turns:", "Manifest Destiny\", {} Chinese", N(ScenarioFigure(1, 5, R"(There must be (\d+) transportees)")));
+    add(11, "The Scenario Turns:", "Turn {}: in \"Manifest Destiny\"",
+        N(ScenarioFigure(1, 5, R"(transportees by turn (\d+))")));
+    add(11, "The Scenario Turns:", "Manifest Destiny\", {} Chinese",
+        N(ScenarioFigure(1, 5, R"(There must be (\d+) transportees)")));
 
     // ---- Appendix A
     for (int type : {1, 2, 3, 4, 5, 6, 7}) {
@@ -736,15 +821,19 @@ std::vector<Figure> RulesFigures::Figures() {
     }
     add(12, "Ship Types:", "Interplanetary Travel 2; {} damage points.", N(DamageCapacity(1)));
     for (int type : {2, 4, 5, 6, 7})
-        add(12, "Ship Types:", std::string(kShipNames[type]) + ": " + N(kBuildCost[type]) +
-                                   " build points; Interplanetary and Interstellar Travel 2; {} damage points",
+        add(12, "Ship Types:",
+            std::string(kShipNames[type]) + ": " + N(kBuildCost[type]) +
+                " build points; Interplanetary and Interstellar Travel 2; {} damage points",
             N(DamageCapacity(type)));
     add(12, "Ship Types:", "Monitor: 25 build points; Interplanetary Travel 2; {} damage points", N(DamageCapacity(3)));
     for (int type : {3, 4, 5})
         add(12, "Ship Abilities:", std::string(kShipNames[type]) + ": fire and bombardment; {} landing party points",
             N(Landing({type})));
-    for (auto [unit, cost] : std::vector<std::pair<std::string, int>>{
-             {"Infantry Corps", 5}, {"Militia Corps", 3}, {"Cavalry Corps", 7}, {"Armored Corps", 15}, {"Marine Corps", 10}})
+    for (auto [unit, cost] : std::vector<std::pair<std::string, int>>{{"Infantry Corps", 5},
+                                                                      {"Militia Corps", 3},
+                                                                      {"Cavalry Corps", 7},
+                                                                      {"Armored Corps", 15},
+                                                                      {"Marine Corps", 10}})
         add(12, "Army Corps:", unit + ": {} build points", N(cost));
     add(12, "Army Control Points:", "Surface Warfare 0 or 1: {};", N(infantry));
     add(12, "Army Control Points:", "2 or 3: {};", N(infantry2));
@@ -771,7 +860,8 @@ std::vector<Figure> RulesFigures::Figures() {
     add(12, "Life Support:", "Hostile world: one treasury point for every {} population points", hostile);
     add(12, "Life Support:", "Barren world: one treasury point for every {} population points", barren);
     add(12, "Mining:", "at most {} on a world of potential 9", N(ResourcesMined(9, 32000)));
-    for (int total : {0, 1, 2, 3, 4}) add(12, "Research Costs:", "A total of " + N(total) + ": {}.", N(ResearchCostForTotal(total)));
+    for (int total : {0, 1, 2, 3, 4})
+        add(12, "Research Costs:", "A total of " + N(total) + ": {}.", N(ResearchCostForTotal(total)));
     add(12, "Research Costs:", "as {} for 20", N(ResearchCostForTotal(20)));
     add(12, "Research Costs:", "and {} for 40", N(ResearchCostForTotal(40)));
     add(12, "Highest Technology Levels:", "Ship Damage Control {}.", "2");
@@ -791,7 +881,7 @@ std::vector<Figure> RulesFigures::Figures() {
     add(12, "Trade Income:", "at least {} population points", "10");
     add(12, "Limits:", "Squadrons: {} for each power", N(kSquadronsPerPower));
     add(12, "Limits:", "no more than {} jumps", N(kMaxJumps));
-    add(12, "Limits:", "up to {} units a turn", "50");  // renames recorded per turn
+    add(12, "Limits:", "up to {} units a turn", "50");       // renames recorded per turn
     add(12, "Limits:", "two lines of {} characters", "80");  // diplomatic message lines
     return f;
 }

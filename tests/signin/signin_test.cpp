@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "data/credentials.h"
 #include "data/file_io.h"
 #include "data/host_turn.h"
 #include "orders/order_file.h"
-#include "data/credentials.h"
 #include "signin/signin.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 using testing::ExitCalled;
 
 // Writes an environment file with players at the given powers.
-void WriteEnviron(const fs::path& folder, int turn, std::initializer_list<std::tuple<int, const char*, const char*>> players) {
+void WriteEnviron(const fs::path& folder, int turn,
+                  std::initializer_list<std::tuple<int, const char*, const char*>> players) {
     fileio::CreateFolderQuietly(folder);
     GameStore store(folder);
     store.SetTurnNumber(turn);
@@ -45,7 +46,8 @@ public:
         ++downloads;
         s_.TransferStatus = downloadStatuses.empty() ? 0 : downloadStatuses.front();
         if (!downloadStatuses.empty()) downloadStatuses.erase(downloadStatuses.begin());
-        if (s_.TransferStatus == 0 && hostEnviron) fileio::CopyFile(*hostEnviron / "Environ.Dat", s_.store.path("Environ.Dat"));
+        if (s_.TransferStatus == 0 && hostEnviron)
+            fileio::CopyFile(*hostEnviron / "Environ.Dat", s_.store.path("Environ.Dat"));
         downloadedFor = s_.CurrentPower;
     }
     void UploadOrders() override {}
@@ -83,14 +85,10 @@ struct FieldCase {
 
 TEST_F(SignInTest, FieldChecksShowTheFirstFailure) {
     const FieldCase cases[] = {
-        {"", "x", "1", "No Username Selected", "1"},
-        {"   ", "", "abc", "No Username Selected", "abc"},
-        {"al", "  ", "1", "No Password Selected", "1"},
-        {"al", "pw", "abc", "No Game Selected", "0"},
-        {"al", "pw", "", "No Game Selected", "0"},
-        {"al", "pw", "-5", "No Game Selected", "0"},
-        {"al", "pw", "0", "No Game Selected", "0"},
-        {"al", "pw", "32001", "No Game Selected", "32001"},
+        {"", "x", "1", "No Username Selected", "1"},    {"   ", "", "abc", "No Username Selected", "abc"},
+        {"al", "  ", "1", "No Password Selected", "1"}, {"al", "pw", "abc", "No Game Selected", "0"},
+        {"al", "pw", "", "No Game Selected", "0"},      {"al", "pw", "-5", "No Game Selected", "0"},
+        {"al", "pw", "0", "No Game Selected", "0"},     {"al", "pw", "32001", "No Game Selected", "32001"},
     };
     for (const auto& c : cases) {
         dialogs.clear();
@@ -107,13 +105,13 @@ TEST_F(SignInTest, BlanksAroundTheGameCodeAreIgnored) {
     WriteEnviron(game(7), 2, {{3, "alice", "pw1"}});
     const struct {
         const char* typed;
-        bool green;    // the sign-in button's colour
+        bool green;  // the sign-in button's colour
         bool signsIn;
         const char* shown;
     } cases[] = {
-        {" 7", true, true, "7"},      {"7  ", true, true, "7"},       {" \t7 ", true, true, "7"},
-        {"007", true, true, "007"},   {"7 7", false, false, "0"},     {"   ", false, false, "0"},
-        {" -7", false, false, "0"},   {" 32001 ", true, false, "32001"},
+        {" 7", true, true, "7"},    {"7  ", true, true, "7"},          {" \t7 ", true, true, "7"},
+        {"007", true, true, "007"}, {"7 7", false, false, "0"},        {"   ", false, false, "0"},
+        {" -7", false, false, "0"}, {" 32001 ", true, false, "32001"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("'") + c.typed + "'");
@@ -146,7 +144,7 @@ TEST_F(SignInTest, NameAndPasswordMustBothMatch) {
     struct {
         const char *user, *pass;
         int power;
-    } cases[] = {{"alice", "pw1", 3}, {"alice  ", "pw1 ", 3}, {"bob", "Sec9", 9}, {"Bob", "Sec9", 0},
+    } cases[] = {{"alice", "pw1", 3}, {"alice  ", "pw1 ", 3}, {"bob", "Sec9", 9},  {"Bob", "Sec9", 0},
                  {"bob", "sec9", 0},  {"alice", "Sec9", 0},   {"carol", "pw1", 0}, {"alicealicealice", "pw1", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(IdentifyPower(game(4) / "Environ.Dat", c.user, c.pass), c.power) << c.user << "/" << c.pass;

@@ -7,8 +7,8 @@
 #include <QStyle>
 #include <QTest>
 
-#include "data/file_io.h"
 #include "data/credentials.h"
+#include "data/file_io.h"
 #include "signin/signin_window.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -47,7 +47,8 @@ private:
 
 class SignInWindowTest : public ::testing::Test {
 protected:
-    SignInWindowTest() : transfers(s), flow(s, dialogs, program, transfers, progress), window(flow, program, QPixmap()) {
+    SignInWindowTest()
+        : transfers(s), flow(s, dialogs, program, transfers, progress), window(flow, program, QPixmap()) {
         s.DataRoot = dir.path();
     }
     void writeEnviron(const fs::path& folder, int turn) {
@@ -101,7 +102,8 @@ TEST_F(SignInWindowTest, EachFieldIsNamedByItsLabel) {
         const char* label;
         const char* field;
         const char* name;
-    } cases[] = {{"lblUser", "txtUser", "User Name"}, {"lblPass", "txtPass", "Password"}, {"lblGame", "txtGame", "Game Code"}};
+    } cases[] = {
+        {"lblUser", "txtUser", "User Name"}, {"lblPass", "txtPass", "Password"}, {"lblGame", "txtGame", "Game Code"}};
     for (const auto& c : cases) {
         auto* label = window.findChild<QLabel*>(c.label);
         auto* field = window.findChild<QLineEdit*>(c.field);

@@ -70,7 +70,8 @@ void FtpHost::start(const std::filesystem::path& root, const Options& o) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(o.startTimeoutMs);
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd p{out_, POLLIN, 0};
-        const int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+        const int left = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
         if (poll(&p, 1, left > 0 ? left : 0) <= 0) continue;
         char buf[256];
         const ssize_t n = read(out_, buf, sizeof buf);

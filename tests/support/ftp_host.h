@@ -16,8 +16,8 @@ namespace corvane::testing {
 class FtpHost {
 public:
     struct Options {
-        std::string account;   // empty: the client's default ("corvane")
-        std::string password;  // empty: the client's default
+        std::string account;     // empty: the client's default ("corvane")
+        std::string password;    // empty: the client's default
         bool anyUpload = false;  // accept uploads of any name, not only XPOnnn.Dat / XMSnnn.Dat
         int startTimeoutMs = 15000;
     };

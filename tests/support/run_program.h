@@ -8,8 +8,8 @@
 namespace corvane::testing {
 
 struct ProgramResult {
-    int status = -1;   // exit status; -1 when it could not start or did not exit normally
-    std::string out;   // standard output
+    int status = -1;  // exit status; -1 when it could not start or did not exit normally
+    std::string out;  // standard output
 };
 
 // argv[0] is the program (a path, or a name looked up on PATH). Standard error is inherited.

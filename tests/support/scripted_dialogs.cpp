@@ -30,9 +30,15 @@ bool ScriptedDialogs::ask(DialogKind kind, const std::string& title, const std::
     return answer;
 }
 
-void ScriptedDialogs::inform(const std::string& title, const std::string& text) { ask(DialogKind::Inform, title, text); }
-bool ScriptedDialogs::okCancel(const std::string& title, const std::string& text) { return ask(DialogKind::OkCancel, title, text); }
-bool ScriptedDialogs::yesNo(const std::string& title, const std::string& text) { return ask(DialogKind::YesNo, title, text); }
+void ScriptedDialogs::inform(const std::string& title, const std::string& text) {
+    ask(DialogKind::Inform, title, text);
+}
+bool ScriptedDialogs::okCancel(const std::string& title, const std::string& text) {
+    return ask(DialogKind::OkCancel, title, text);
+}
+bool ScriptedDialogs::yesNo(const std::string& title, const std::string& text) {
+    return ask(DialogKind::YesNo, title, text);
+}
 
 std::optional<std::string> ScriptedDialogs::askText(const std::string& title, const std::string& prompt,
                                                     const std::string&, int maxBytes) {

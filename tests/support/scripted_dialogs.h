@@ -37,8 +37,8 @@ public:
     bool okCancel(const std::string& title, const std::string& text) override;
     bool yesNo(const std::string& title, const std::string& text) override;
     // Answered from the text queue (nothing: Cancel); recorded with the prompt as its text.
-    std::optional<std::string> askText(const std::string& title, const std::string& prompt,
-                                       const std::string& current, int maxBytes) override;
+    std::optional<std::string> askText(const std::string& title, const std::string& prompt, const std::string& current,
+                                       int maxBytes) override;
 
     void typeNext(std::optional<std::string> text) { texts_.push_back(std::move(text)); }
     size_t unusedTexts() const { return texts_.size(); }

@@ -160,8 +160,8 @@ void ScriptedFtpServer::startData(Client& c, const std::string& verb, const std:
         else c.waitingForPassive = true;
         return;
     }
-    const bool foreign = faultApplies(c) && (script.fault == DataFault::ForeignOnly ||
-                                             script.fault == DataFault::ForeignFirst);
+    const bool foreign =
+        faultApplies(c) && (script.fault == DataFault::ForeignOnly || script.fault == DataFault::ForeignFirst);
     connectData(c, foreign ? script.foreign : QHostAddress(QStringLiteral("127.0.0.1")));
 }
 

@@ -13,8 +13,8 @@ using testing::ScriptedDialogs;
 
 DialogCall Inform(const std::string& title, const std::string& text) { return {DialogKind::Inform, title, text, true}; }
 
-const DialogCall kIncomplete = Inform(
-    "Incomplete Data", "Three of the four boxes must have values entered before a calculation can be made.");
+const DialogCall kIncomplete =
+    Inform("Incomplete Data", "Three of the four boxes must have values entered before a calculation can be made.");
 const DialogCall kAllFour = Inform("All Four Boxes Have Values",
                                    "Since all four boxes already have values entered, the number of resource points "
                                    "mined will be recalculated.");
@@ -35,7 +35,7 @@ TEST(ColonyCalc, StartsWithPotentialOneAndIsNotReady) {
         ColonyValues v;
         bool ready;
     } cases[] = {
-        {{100, 3, 0, 0}, false}, {{100, 3, 10, 0}, true}, {{0, 3, 10, 5}, true},  {{100, 3, 0, 5}, true},
+        {{100, 3, 0, 0}, false},  {{100, 3, 10, 0}, true}, {{0, 3, 10, 5}, true},   {{100, 3, 0, 5}, true},
         {{100, 0, 10, 5}, false}, {{0, 3, 0, 5}, false},   {{100, 3, 10, 5}, true},
     };
     for (const auto& c : cases) EXPECT_EQ(ColonyCalcReady(c.v), c.ready) << c.v[0] << " " << c.v[2] << " " << c.v[3];
@@ -47,11 +47,26 @@ TEST(ColonyCalc, TypedValues) {
         int value;
         bool message;
     } cases[] = {
-        {"250", 250, false},  {"  42 ", 42, false}, {"32000", 32000, false}, {"32001", 32000, false},
-        {"99999999", 32000, false}, {"0", 0, false}, {"0.7", 0, false}, {"-5", 0, false},
-        {"12.5", 12, false},  {"13.5", 14, false},  {"7.6", 8, false},  {"+3", 3, false},
-        {"", 0, false},       {"   ", 0, false},    {"abc", 0, true},   {"12a", 0, true},
-        {"-", 0, true},       {"1,5", 0, true},     {"inf", 0, true},   {"nan", 0, true},
+        {"250", 250, false},
+        {"  42 ", 42, false},
+        {"32000", 32000, false},
+        {"32001", 32000, false},
+        {"99999999", 32000, false},
+        {"0", 0, false},
+        {"0.7", 0, false},
+        {"-5", 0, false},
+        {"12.5", 12, false},
+        {"13.5", 14, false},
+        {"7.6", 8, false},
+        {"+3", 3, false},
+        {"", 0, false},
+        {"   ", 0, false},
+        {"abc", 0, true},
+        {"12a", 0, true},
+        {"-", 0, true},
+        {"1,5", 0, true},
+        {"inf", 0, true},
+        {"nan", 0, true},
     };
     for (const auto& c : cases) {
         ScriptedDialogs d;
@@ -101,7 +116,8 @@ TEST(ColonyCalc, BoundsAtCalculate) {
     } cases[] = {
         {{40000, 3, 10, 0}, {32000, 3, 10, 0}, "No world may have more than 32000 worker points."},
         {{100, 12, 10, 0}, {100, 9, 10, 0}, "No world can have a resource potential greater than 9."},
-        {{100, 0, 10, 0}, {100, 1, 10, 0},
+        {{100, 0, 10, 0},
+         {100, 1, 10, 0},
          "This calculator must have a defined value of resource potential entered in order to make a calculation."},
         {{1000, 3, 300, 0}, {1000, 3, 255, 0}, "No world can have more than 255 industry points."},
         {{0, 9, 10, 60}, {0, 9, 10, 54}, "No world can mine more than 54 resource points per turn."},
@@ -123,9 +139,9 @@ TEST(ColonyModifiers, RevoltChanceTable) {
     const struct {
         int total;
         const char* chance;
-    } cases[] = {{5, ""},        {0, ""},        {-1, ".028%"},  {-2, ".083%"},  {-3, ".167%"},
-                 {-4, ".278%"},  {-5, ".417%"},  {-6, ".583%"},  {-7, ".722%"},  {-8, ".833%"},
-                 {-9, ".917%"},  {-10, ".972%"}, {-11, "1.00%"}, {-30, "1.00%"}};
+    } cases[] = {{5, ""},       {0, ""},        {-1, ".028%"},  {-2, ".083%"}, {-3, ".167%"},
+                 {-4, ".278%"}, {-5, ".417%"},  {-6, ".583%"},  {-7, ".722%"}, {-8, ".833%"},
+                 {-9, ".917%"}, {-10, ".972%"}, {-11, "1.00%"}, {-30, "1.00%"}};
     for (const auto& c : cases) EXPECT_EQ(RevoltChance(c.total), c.chance) << c.total;
     EXPECT_EQ(SignedValue(5), "+5");
     EXPECT_EQ(SignedValue(0), "0");
@@ -147,10 +163,10 @@ struct ColonyGame {
         t.Reputation.set(kOwner, 50);
         t.PowerPublicWorks.set(kOwner, 10);
         world(1, 1, 1, 2, 900);
-        world(2, 1, 2, 2, 100);  // a colony in the home system
-        world(3, 2, 1, 2, 100);  // one jump away
-        world(4, 4, 1, 2, 100);  // three jumps away
-        world(5, 5, 1, 2, 100);  // not reachable
+        world(2, 1, 2, 2, 100);         // a colony in the home system
+        world(3, 2, 1, 2, 100);         // one jump away
+        world(4, 4, 1, 2, 100);         // three jumps away
+        world(5, 5, 1, 2, 100);         // not reachable
         for (int n = 1; n <= 3; ++n) {  // a chain 1 - 2 - 3 - 4, both ways
             t.SystemJumps.set(n, 1, n + 1);
             t.SystemJumps.set(n + 1, 2, n);
@@ -230,9 +246,7 @@ TEST_F(ColonyModifiersTest, ReputationAndPublicWorks) {
     // The power's whole population: 1300 citizens (900 + 4 x 100) and 100 foreigners.
     tables().CivilianPower.set(1, 2, 3);
     tables().CivilianCount.set(1, 2, 100);
-    const struct {
-        int works, value;
-    } works[] = {{1, -3}, {2, 0}, {4, 0}, {5, 2}, {0, -3}};
+    const struct { int works, value; } works[] = {{1, -3}, {2, 0}, {4, 0}, {5, 2}, {0, -3}};
     for (const auto& w : works) {
         tables().PowerPublicWorks.set(kOwner, w.works);
         EXPECT_EQ(build(2).values[2], w.value) << w.works;

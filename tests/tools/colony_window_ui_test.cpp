@@ -1,10 +1,10 @@
 #include "tools/colony_window.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "support/window_context_qt.h"
 

@@ -24,11 +24,9 @@ TEST(FtpPortCommand, WritesAddressAndPortAsSixDecimalBytes) {
         const char* expected;
     };
     const Case cases[] = {
-        {"192.168.1.20", 1025, "PORT 192,168,1,20,4,1"},
-        {"10.0.0.5", 4660, "PORT 10,0,0,5,18,52"},
+        {"192.168.1.20", 1025, "PORT 192,168,1,20,4,1"}, {"10.0.0.5", 4660, "PORT 10,0,0,5,18,52"},
         {"127.0.0.1", 50000, "PORT 127,0,0,1,195,80"},  // above 32767: the unsigned value
-        {"127.0.0.1", 65535, "PORT 127,0,0,1,255,255"},
-        {"0.0.0.0", 256, "PORT 0,0,0,0,1,0"},
+        {"127.0.0.1", 65535, "PORT 127,0,0,1,255,255"},  {"0.0.0.0", 256, "PORT 0,0,0,0,1,0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PortCommand(QHostAddress(QString(c.address)), c.port), c.expected) << c.address << ":" << c.port;
@@ -103,8 +101,8 @@ TEST(FtpLineBuffer, OneRuleForLongLinesWhateverTheSegments) {
     for (const Case& c : cases) {
         // Whole; cut in two at several places (in the line, before its CR, between CR and LF);
         // and one byte at a time.
-        std::vector<std::vector<size_t>> cuts = {{}, {1}, {c.text.size() / 2}, {c.text.size() - 2},
-                                                 {c.text.size() - 1}, {8500}};
+        std::vector<std::vector<size_t>> cuts = {
+            {}, {1}, {c.text.size() / 2}, {c.text.size() - 2}, {c.text.size() - 1}, {8500}};
         std::vector<size_t> everyByte;
         for (size_t i = 1; i < c.text.size(); ++i) everyByte.push_back(i);
         cuts.push_back(everyByte);
@@ -136,8 +134,8 @@ TEST(FtpReplies, SizeAndReasonTexts) {
     const struct {
         const char* line;
         qint64 size;
-    } sizes[] = {{"213 18398", 18398}, {"213 0", 0},  {"213  42 ", 42}, {"213 -5", -1}, {"213 12ab", -1},
-                 {"213", -1},          {"550 x", -1}, {"213 1234567890123456", -1}};
+    } sizes[] = {{"213 18398", 18398}, {"213 0", 0}, {"213  42 ", 42}, {"213 -5", -1},
+                 {"213 12ab", -1},     {"213", -1},  {"550 x", -1},    {"213 1234567890123456", -1}};
     for (const auto& c : sizes) EXPECT_EQ(SizeFromReply(c.line), c.size) << c.line;
     EXPECT_EQ(ReplyReason({550, {"550 No such file"}}), "(550): No such file");
     EXPECT_EQ(ReplyReason({226, {"226"}}), "(226)");
@@ -206,7 +204,8 @@ TEST_F(EngineTest, MultiLineGreetingSendsUserOnceThenLogsIn) {
     ASSERT_GE(server.commands.size(), 3u);
     EXPECT_EQ(server.commands[0], "USER corvane");
     EXPECT_EQ(server.commands[2], "CWD /Corvane/G00001");
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"Logging on to Website", "Sending password", "Connected to Website"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"Logging on to Website", "Sending password", "Connected to Website"}));
     EXPECT_TRUE(log.visible);
     ftp.Quit();
     EXPECT_EQ(server.count("QUIT"), 1);
@@ -272,15 +271,16 @@ TEST_F(EngineTest, AHostThatRefusesSizeStillDelivers) {
 TEST_F(EngineTest, A421RightAfterA226FailsAtOnce) {
     ScriptedFtpServer server;
     server.script.replace["RETR Power.Dat"] = {"150 Opening data connection", "226 Transfer complete",
-                                              "421 Service closing control connection"};
+                                               "421 Service closing control connection"};
     server.files["Power.Dat"] = QByteArray(9000, 'p');
     server.files["Ship1.Dat"] = QByteArray(9000, 's');
     const Settings settings = settingsFor(server, 60000);
     FtpEngine ftp(session, settings, log);
     ASSERT_TRUE(ftp.FtpConnect("G00001"));
     EXPECT_FALSE(ftp.FtpGetFile("Power.Dat", "G00001"));
-    EXPECT_EQ(ftp.lastError(), "fetch Power.Dat: the game host closed the connection "
-                               "(421 Service closing control connection) before the file arrived");
+    EXPECT_EQ(ftp.lastError(),
+              "fetch Power.Dat: the game host closed the connection "
+              "(421 Service closing control connection) before the file arrived");
     EXPECT_FALSE(ftp.FtpGetFile("Ship1.Dat", "G00001"));
     EXPECT_EQ(ftp.lastError(), "fetch Ship1.Dat: not connected");
     ftp.Quit();

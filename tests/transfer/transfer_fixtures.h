@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "seams/dialogs.h"
-#include "seams/settings.h"
 #include "data/file_io.h"
 #include "data/layout.h"
 #include "data/session.h"
+#include "seams/dialogs.h"
+#include "seams/settings.h"
 
 namespace corvane::testing {
 

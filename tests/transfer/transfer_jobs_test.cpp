@@ -15,19 +15,21 @@
 #include "host/sample_game.h"
 #include "orders/order_file.h"
 #include "support/ftp_host.h"
+#include "support/run_program.h"
 #include "support/scripted_ftp_server_qt.h"
 #include "support/temp_dir.h"
 #include "transfer/transfer_fixtures.h"
 #include "transfer/transfer_jobs.h"
 #include "update/update_check.h"
-#include "support/run_program.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-QByteArray Q(const fileio::Bytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size())); }
+QByteArray Q(const fileio::Bytes& b) {
+    return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
+}
 using namespace transfer_text;
 using testing::FastSettings;
 using testing::ScriptedFtpServer;
@@ -318,7 +320,11 @@ TEST_F(JobsTest, AFailedDownloadLeavesThePreviousTurnAsItWas) {
 TEST_F(JobsTest, DownloadSucceedsThroughQuirksAValidHostMaySend) {
     using DF = ScriptedFtpServer::DataFault;
     const Fault quirks[] = {
-        {"multi-line greeting", [](auto& s) { s.greeting = {"220-Welcome", "220-to Corvane", "220 Ready"}; }, 0, ""},
+        {"multi-line greeting",
+         [](auto& s) {
+             s.greeting = {"220-Welcome", "220-to Corvane", "220 Ready"};
+         },
+         0, ""},
         {"bare 226", [](auto& s) { s.retrDone = {"226"}; }, 0, ""},
         {"foreign data connection first", [](auto& s) { s.fault = DF::ForeignFirst; }, 0, ""},
         {"SIZE not implemented", [](auto& s) { s.replace["SIZE"] = {"502 Command not implemented"}; }, 0, ""},
@@ -478,7 +484,7 @@ TEST_F(JobsTest, AHostSendingMoreThanAFileMayHoldIsCutOffAndThePreviousTurnStays
         const char* error;
     };
     const Case cases[] = {
-        {"Power.Dat", "more than the 9000 bytes"},    // its catalogue size
+        {"Power.Dat", "more than the 9000 bytes"},      // its catalogue size
         {"XPE005.Dat", "more than the 1048576 bytes"},  // no catalogue size: the fixed limit
     };
     const Files before = writePreviousTurn();
@@ -501,9 +507,10 @@ TEST_F(JobsTest, AHostSendingMoreThanAFileMayHoldIsCutOffAndThePreviousTurnStays
         EXPECT_FALSE(dialogs.saw(kFinishedTitle));
         // Cut off early: only a small part of what was offered ever left the host.
         EXPECT_LT(server.generatedSent, 32ll << 20);
-        std::printf("[ measure ] %s offered %lld bytes: %lld sent before the cut, peak resident %ld KiB (before %ld KiB)\n",
-                    c.file, static_cast<long long>(kOffered), static_cast<long long>(server.generatedSent), PeakKib(),
-                    peakBefore);
+        std::printf(
+            "[ measure ] %s offered %lld bytes: %lld sent before the cut, peak resident %ld KiB (before %ld KiB)\n",
+            c.file, static_cast<long long>(kOffered), static_cast<long long>(server.generatedSent), PeakKib(),
+            peakBefore);
         RecordProperty(std::string("peak_rss_kib_") + c.file, static_cast<int>(PeakKib()));
     }
 
@@ -635,15 +642,17 @@ public:  // the cases' lambdas change the fixture through a reference
         fileio::WriteAll(updater, B("#!/bin/sh\n"), 0755);
     }
     fileio::Bytes archiveOf(const std::string& version) const {
-        return update::WriteArchive({{"VERSION", B(version + "\n"), 0100644},
-                                     {"corvane", B("#!/bin/sh\necho new client\n"), 0100755}});
+        return update::WriteArchive(
+            {{"VERSION", B(version + "\n"), 0100644}, {"corvane", B("#!/bin/sh\necho new client\n"), 0100755}});
     }
     // The archive with its digest and, when signed, its signature.
     void publish(const fileio::Bytes& zip, bool sign, const update::SecretKey* by = nullptr) {
         server.files.clear();
         server.files[kUpdateArchive] = Q(zip);
         server.files[kUpdateDigest] = QByteArray::fromStdString(update::Sha256Line(zip, kUpdateArchive));
-        if (sign) server.files[kUpdateSignature] = QByteArray::fromStdString(update::ToHex(update::Sign(zip, by ? *by : key.secretKey)) + "\n");
+        if (sign)
+            server.files[kUpdateSignature] =
+                QByteArray::fromStdString(update::ToHex(update::Sign(zip, by ? *by : key.secretKey)) + "\n");
     }
     TransferJobs& updateJobs() {
         TransferJobs& j = jobsFor(server.port(), 5000);
@@ -737,11 +746,7 @@ TEST_F(UpdateTest, AnArchiveWithoutAValidSignatureOrNewerVersionIsRefusedAndTheR
         {"unsigned", [](UpdateTest& t) { t.publish(t.archiveOf("5.1"), false); }, "not signed"},
         {"signed by a stranger", [&](UpdateTest& t) { t.publish(t.archiveOf("5.1"), true, &stranger.secretKey); },
          "not valid"},
-        {"changed after signing",
-         [](UpdateTest& t) {
-             t.server.files[kUpdateArchive][60] = 'X';
-         },
-         "not valid"},
+        {"changed after signing", [](UpdateTest& t) { t.server.files[kUpdateArchive][60] = 'X'; }, "not valid"},
         {"a signed older version", [](UpdateTest& t) { t.publish(t.archiveOf("5.0"), true); }, "not newer"},
         {"no trusted key file", [](UpdateTest& t) { fs::remove(t.keyFile); }, "cannot be read"},
     };
@@ -773,7 +778,9 @@ TEST_F(UpdateTest, UnsignedUpdatesOnlyWhenTheSettingAcceptsThem) {
         {"archive and digest", [](UpdateTest&) {}, true},
         {"archive alone", [](UpdateTest& t) { t.server.files.erase(kUpdateDigest); }, true},
         {"digest of another archive",
-         [](UpdateTest& t) { t.server.files[kUpdateDigest] = QByteArray::fromStdString(update::Sha256Line(B("x"), "x")); },
+         [](UpdateTest& t) {
+             t.server.files[kUpdateDigest] = QByteArray::fromStdString(update::Sha256Line(B("x"), "x"));
+         },
          false},
         {"a changed byte, digest made after it",
          [](UpdateTest& t) {
@@ -835,7 +842,8 @@ TEST_F(UpdateTest, AMissingUpdaterIsReported) {
     const Case cases[] = {
         {"no such file", [](fs::path& u, auto&) { u += ".gone"; }},
         {"relative path", [](fs::path& u, auto&) { u = u.filename(); }},
-        {"not executable", [](fs::path& u, auto&) { fs::permissions(u, fs::perms::owner_read | fs::perms::owner_write); }},
+        {"not executable",
+         [](fs::path& u, auto&) { fs::permissions(u, fs::perms::owner_read | fs::perms::owner_write); }},
         {"start fails", [](fs::path&, testing::RecordingProgram& p) { p.startResult = false; }},
     };
     for (const Case& c : cases) {

@@ -20,7 +20,8 @@ Bytes B(const std::string& s) { return Bytes(s.begin(), s.end()); }
 constexpr size_t kInCorvane = 30 + 7 + 4 + 30 + 7 + 3;
 
 std::vector<ArchiveEntry> Entries(const std::string& version = "5.1\n") {
-    return {{"VERSION", B(version), 0100644}, {"corvane", B("#!/bin/sh\necho new\n"), 0100755},
+    return {{"VERSION", B(version), 0100644},
+            {"corvane", B("#!/bin/sh\necho new\n"), 0100755},
             {"corvane-cli", Bytes(5000, 'c'), 0100755}};
 }
 
@@ -42,13 +43,14 @@ TEST(UpdateKeys, SignaturesCheckOutOnlyWithTheSignersKeyAndTheSameBytes) {
 TEST(UpdateKeys, KeyFilesListOneKeyALineWithComments) {
     const KeyPair a = GenerateKeyPair(), b = GenerateKeyPair();
     std::string error;
-    const auto keys = ParseKeys("# players' trusted keys\n\n" + ToHex(a.publicKey) + "\n  " + ToHex(b.publicKey) + "  \r\n",
-                                &error);
+    const auto keys =
+        ParseKeys("# players' trusted keys\n\n" + ToHex(a.publicKey) + "\n  " + ToHex(b.publicKey) + "  \r\n", &error);
     EXPECT_EQ(error, "");
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[0], a.publicKey);
     EXPECT_EQ(keys[1], b.publicKey);
-    for (const std::string& bad : {ToHex(a.publicKey).substr(2), ToHex(a.publicKey) + "00", "zz" + ToHex(a.publicKey).substr(2)}) {
+    for (const std::string& bad :
+         {ToHex(a.publicKey).substr(2), ToHex(a.publicKey) + "00", "zz" + ToHex(a.publicKey).substr(2)}) {
         error.clear();
         EXPECT_TRUE(ParseKeys(ToHex(b.publicKey) + "\n" + bad + "\n", &error).empty()) << bad;
         EXPECT_NE(error.find("line 2"), std::string::npos) << error;
@@ -80,13 +82,12 @@ TEST(UpdateArchive, AWrittenArchivePassesWithItsVersionAndEntries) {
 TEST(UpdateArchive, DeflatedEntriesAreUnpackedAndChecked) {
     testing::TempDir dir;
     const fs::path zip = dir / "u.zip";
-    const auto r = testing::RunProgram(
-        {"/usr/bin/python3", "-c",
-         "import sys, zipfile\n"
-         "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
-         "    z.writestr('VERSION', '6.0\\n')\n"
-         "    z.writestr('corvane', 'x' * 200000)\n",
-         zip.string()});
+    const auto r = testing::RunProgram({"/usr/bin/python3", "-c",
+                                        "import sys, zipfile\n"
+                                        "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                                        "    z.writestr('VERSION', '6.0\\n')\n"
+                                        "    z.writestr('corvane', 'x' * 200000)\n",
+                                        zip.string()});
     ASSERT_EQ(r.status, 0);
     Bytes bytes = fileio::ReadAll(zip);
     ASSERT_LT(bytes.size(), 10000u);  // packed for real
@@ -118,15 +119,32 @@ TEST(UpdateArchive, WhatTheUpdaterMustNotInstallIsRefused) {
         {"no VERSION", with([](auto& e) { e.erase(e.begin()); }), "no VERSION"},
         {"VERSION not a version", with([](auto& e) { e[0].data = B("latest"); }), "not a version"},
         {"no corvane", with([](auto& e) { e.erase(e.begin() + 1); }), "no corvane"},
-        {"a path out of the folder", with([](auto& e) { e.push_back({"../corvane", B("x"), 0100755}); }), "plain file name"},
-        {"an absolute path", with([](auto& e) { e.push_back({"/usr/bin/x", B("x"), 0100755}); }), "plain file name"},
-        {"a sub-folder", with([](auto& e) { e.push_back({"lib/x.so", B("x"), 0100644}); }), "plain file name"},
-        {"a hidden file", with([](auto& e) { e.push_back({".bashrc", B("x"), 0100644}); }), "plain file name"},
-        {"a symbolic link", with([](auto& e) { e.push_back({"link", B("/etc/passwd"), 0120777}); }), "not a regular file"},
-        {"a device", with([](auto& e) { e.push_back({"dev", B(""), 0020666}); }), "not a regular file"},
+        {"a path out of the folder", with([](auto& e) {
+             e.push_back({"../corvane", B("x"), 0100755});
+         }),
+         "plain file name"},
+        {"an absolute path", with([](auto& e) {
+             e.push_back({"/usr/bin/x", B("x"), 0100755});
+         }),
+         "plain file name"},
+        {"a sub-folder", with([](auto& e) {
+             e.push_back({"lib/x.so", B("x"), 0100644});
+         }),
+         "plain file name"},
+        {"a hidden file", with([](auto& e) {
+             e.push_back({".bashrc", B("x"), 0100644});
+         }),
+         "plain file name"},
+        {"a symbolic link", with([](auto& e) {
+             e.push_back({"link", B("/etc/passwd"), 0120777});
+         }),
+         "not a regular file"},
+        {"a device", with([](auto& e) {
+             e.push_back({"dev", B(""), 0020666});
+         }),
+         "not a regular file"},
         {"an entry twice", with([](auto& e) { e.push_back(e[1]); }), "twice"},
-        {"too many entries",
-         with([](auto& e) {
+        {"too many entries", with([](auto& e) {
              for (int i = 0; i < kMaxEntries; ++i) e.push_back({"f" + std::to_string(i), B("x"), 0100644});
          }),
          "more than 64 entries"},
@@ -137,7 +155,13 @@ TEST(UpdateArchive, WhatTheUpdaterMustNotInstallIsRefused) {
              return b;
          },
          "checksum"},
-        {"cut short", [] { Bytes b = WriteArchive(Entries()); b.resize(b.size() - 30); return b; }, "not a zip archive"},
+        {"cut short",
+         [] {
+             Bytes b = WriteArchive(Entries());
+             b.resize(b.size() - 30);
+             return b;
+         },
+         "not a zip archive"},
         {"not an archive", [] { return B("MZ this is no zip"); }, "not a zip archive"},
     };
     for (const Case& c : cases) {
@@ -167,9 +191,17 @@ TEST(UpdateVerdictTest, SignedUnsignedTamperedAndDowngradingArchives) {
         {"signed, digest too", {good, SigFile(good, trusted.secretKey), digest}, false, true, ""},
         {"unsigned", {good, {}, digest}, false, false, "not signed"},
         {"signed by a stranger", {good, SigFile(good, stranger.secretKey), {}}, false, false, "not valid"},
-        {"signed by a stranger, unsigned accepted", {good, SigFile(good, stranger.secretKey), {}}, true, false, "not valid"},
+        {"signed by a stranger, unsigned accepted",
+         {good, SigFile(good, stranger.secretKey), {}},
+         true,
+         false,
+         "not valid"},
         {"changed after signing", {tampered, SigFile(good, trusted.secretKey), {}}, false, false, "not valid"},
-        {"signature file of no signature", {good, B("signed, honestly\n"), {}}, true, false, "does not hold a signature"},
+        {"signature file of no signature",
+         {good, B("signed, honestly\n"), {}},
+         true,
+         false,
+         "does not hold a signature"},
         {"signed but an older version", {old, SigFile(old, trusted.secretKey), {}}, false, false, "not newer"},
         {"unsigned accepted", {good, {}, {}}, true, true, ""},
         {"unsigned accepted, digest matches", {good, {}, digest}, true, true, ""},

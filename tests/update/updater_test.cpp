@@ -41,7 +41,8 @@ protected:
         return B("#!/bin/sh\necho \"" + which + " $*\" > '" + marker().string() + "'\n");
     }
     std::vector<ArchiveEntry> entries() const {
-        return {{"VERSION", B("5.1\n"), 0100644}, {"corvane", Client("new"), 0100755},
+        return {{"VERSION", B("5.1\n"), 0100644},
+                {"corvane", Client("new"), 0100755},
                 {"corvane-cli", B("#!/bin/sh\n"), 0100755}};
     }
     fs::path write(const Bytes& zip) {
@@ -78,8 +79,14 @@ TEST_F(UpdaterTest, WhatItMustNotInstallLeavesThePresentClientRunning) {
         std::function<void(std::vector<ArchiveEntry>&)> change;
     };
     const Case cases[] = {
-        {"a symbolic link", [&](auto& e) { e.push_back({"evil", B((dir / "out" / "target").string()), 0120777}); }},
-        {"a path out of the folder", [](auto& e) { e.push_back({"../escaped", B("x"), 0100755}); }},
+        {"a symbolic link",
+         [&](auto& e) {
+             e.push_back({"evil", B((dir / "out" / "target").string()), 0120777});
+         }},
+        {"a path out of the folder",
+         [](auto& e) {
+             e.push_back({"../escaped", B("x"), 0100755});
+         }},
         {"too many entries",
          [](auto& e) {
              for (int i = 0; i < kMaxEntries; ++i) e.push_back({"f" + std::to_string(i), B("x"), 0100644});

@@ -68,8 +68,8 @@ TEST_F(ArmyPageTest, AnArmyAboardAShip) {
     EXPECT_EQ(c.location, "Loaded on ship 'Ferry'");
     EXPECT_EQ(c.carrier, 1);
     EXPECT_EQ(c.systemLine, "");
-    for (const ButtonState* b : {&c.changeOrders, &c.groupOrders, &c.viewWorld, &c.viewSystem, &c.previousLocation,
-                                 &c.nextLocation})
+    for (const ButtonState* b :
+         {&c.changeOrders, &c.groupOrders, &c.viewWorld, &c.viewSystem, &c.previousLocation, &c.nextLocation})
         EXPECT_FALSE(b->visible) << b->caption;
     for (const ButtonState* b : {&c.armyReport, &c.previous, &c.next, &c.power}) EXPECT_TRUE(b->visible) << b->caption;
 

@@ -59,12 +59,30 @@ protected:
     }
     void civilians(int w, int group, int power, int count) {
         switch (group) {
-            case 1: st().SetCivilianPower1(w, power); st().SetCivilianCount1(w, count); break;
-            case 2: st().SetCivilianPower2(w, power); st().SetCivilianCount2(w, count); break;
-            case 3: st().SetCivilianPower3(w, power); st().SetCivilianCount3(w, count); break;
-            case 4: st().SetCivilianPower4(w, power); st().SetCivilianCount4(w, count); break;
-            case 5: st().SetCivilianPower5(w, power); st().SetCivilianCount5(w, count); break;
-            default: st().SetCivilianPower6(w, power); st().SetCivilianCount6(w, count); break;
+            case 1:
+                st().SetCivilianPower1(w, power);
+                st().SetCivilianCount1(w, count);
+                break;
+            case 2:
+                st().SetCivilianPower2(w, power);
+                st().SetCivilianCount2(w, count);
+                break;
+            case 3:
+                st().SetCivilianPower3(w, power);
+                st().SetCivilianCount3(w, count);
+                break;
+            case 4:
+                st().SetCivilianPower4(w, power);
+                st().SetCivilianCount4(w, count);
+                break;
+            case 5:
+                st().SetCivilianPower5(w, power);
+                st().SetCivilianCount5(w, count);
+                break;
+            default:
+                st().SetCivilianPower6(w, power);
+                st().SetCivilianCount6(w, count);
+                break;
         }
     }
     void ship(int sh, int owner, int type, int n, int place, const std::string& name = "") {

@@ -1,5 +1,6 @@
 // The browsing views, find lists and colour windows on the screen: what only a window shows
 // (pictures, clicks, prompts), with the decisions behind them left to the page tests.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -7,7 +8,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "kit/list_ui.h"
 #include "kit/pictures_ui.h"
@@ -462,7 +462,7 @@ TEST_F(BrowseWindowTest, FindEntriesOfAViewOpenTheirLists) {
     entry->trigger();
     EXPECT_TRUE(list.isVisible());
     EXPECT_EQ(list.list().model().rowCount(), 3);  // Aurel, Borea, Cygnet
-    QTest::keyClick(&list, Qt::Key_Escape);  // Cancel: back to the view it came from
+    QTest::keyClick(&list, Qt::Key_Escape);        // Cancel: back to the view it came from
     EXPECT_TRUE(list.isHidden());
     EXPECT_EQ(shown, std::vector<View>{View::System});
 }

@@ -55,7 +55,8 @@ TEST_F(FindListTest, WorldsVisibleWithTheOwnMarked) {
     load();
     const FoundList c = BuildWorldFindList(s);
     EXPECT_EQ(c.caption, "Worlds visible to Aurelian League");
-    EXPECT_EQ(c.rows, (std::vector<FoundRow>{{2, "'Bastion' in 'aurel' System"}, {1, "* - 'Aurelia' in 'aurel' System"}}));
+    EXPECT_EQ(c.rows,
+              (std::vector<FoundRow>{{2, "'Bastion' in 'aurel' System"}, {1, "* - 'Aurelia' in 'aurel' System"}}));
     EXPECT_EQ(ChooseFoundWorld(s, 2), Go::to(View::World, 2));
 }
 
@@ -64,7 +65,7 @@ TEST_F(FindListTest, ShipsOfThePowerWithTheirSquadron) {
     const FoundList c = BuildShipFindList(s);
     EXPECT_EQ(c.caption, "Ships belonging to Aurelian League");
     EXPECT_EQ(c.rows, (std::vector<FoundRow>{{2, "Interstellar Transport 'Ferry' in 'Borea' system"},
-                                            {1, "Star Cruiser 'Vigil' (squadron 'Red'(3)) in 'aurel' system"}}));
+                                             {1, "Star Cruiser 'Vigil' (squadron 'Red'(3)) in 'aurel' system"}}));
     EXPECT_EQ(ChooseFoundShip(s, 1), Go::to(View::Ship, 1));
     EXPECT_EQ(ChooseFoundShip(s, 3), Go::stay());  // not the power's
 }
@@ -74,7 +75,7 @@ TEST_F(FindListTest, ArmiesOnWorldsAndEmbarked) {
     const FoundList c = BuildArmyFindList(s);
     EXPECT_EQ(c.caption, "Army of the Aurelian League");
     EXPECT_EQ(c.rows, (std::vector<FoundRow>{{2, "Cavalry Corps 'Riders' (embarked)"},
-                                            {1, "Infantry Corps 'Guard' (on world 'Bastion')"}}));
+                                             {1, "Infantry Corps 'Guard' (on world 'Bastion')"}}));
     EXPECT_EQ(ChooseFoundArmy(s, 2), Go::to(View::Army, 2));
     EXPECT_EQ(ChooseFoundArmy(s, 3), Go::stay());
 }
@@ -90,7 +91,8 @@ TEST_F(FindListTest, SquadronsOrTheirPlaceholder) {
     s.ReturnView = View::World;
     s.CurrentWorld = 2;
     const Go back = ChooseFoundSquadron(s, 0);
-    EXPECT_EQ(back, (Go{View::World, 0, Refusal{"No Active Squadrons", "This power currently has no squadrons active."}}));
+    EXPECT_EQ(back,
+              (Go{View::World, 0, Refusal{"No Active Squadrons", "This power currently has no squadrons active."}}));
     Follow(s, back);
     EXPECT_EQ(s.CurrentWorld, 2);
     EXPECT_EQ(s.CurrentSquadron, 0);
@@ -143,7 +145,8 @@ TEST_F(FindListTest, OtherPowersColoursAndTheirPictures) {
 
     EXPECT_TRUE(BuildColourPage(s, kMe).powerLine == "Power:  Aurelian League");
     EXPECT_TRUE(BuildColourPage(s, kAlly).refusal);  // never met
-    for (const auto& [power, set] : std::vector<std::pair<int, int>>{{kAlly, 5}, {kFoe, 0}, {kFoe, 28}, {1, 5}, {0, 5}}) {
+    for (const auto& [power, set] :
+         std::vector<std::pair<int, int>>{{kAlly, 5}, {kFoe, 0}, {kFoe, 28}, {1, 5}, {0, 5}}) {
         SCOPED_TRACE(::testing::Message() << power << " " << set);
         EXPECT_EQ(ChangePowerColour(s, power, set).kind, Outcome::Kind::Refused);
     }

@@ -1,7 +1,7 @@
 #include "views/navigation.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "data/loader.h"
 #include "support/scripted_dialogs.h"
@@ -27,9 +27,7 @@ protected:
         s.store.SetPowerName(2, "Others");
         Load();
     }
-    void Load() {
-        LoadGame(s);
-    }
+    void Load() { LoadGame(s); }
     // Fecund worlds 1..n of power 1 (world 3, Earth, among them when n >= 3).
     void FecundWorlds(int n) {
         for (int w = 1; w <= n; ++w) {
@@ -63,7 +61,8 @@ TEST_F(NavigationGame, ReturnRefusedUntilAUnitOfThatKindWasViewed) {
 TEST_F(NavigationGame, FindRefusedWithoutVisibleWorldsShipsOrArmies) {
     EXPECT_EQ(FindRefusal(s, View::World),
               (Refusal{"No Visible Worlds", "There are no worlds visible to the Terran Union power"}));
-    EXPECT_EQ(FindRefusal(s, View::Ship), (Refusal{"No Ships", "There are no ships belonging to the Terran Union power"}));
+    EXPECT_EQ(FindRefusal(s, View::Ship),
+              (Refusal{"No Ships", "There are no ships belonging to the Terran Union power"}));
     EXPECT_EQ(FindRefusal(s, View::Army),
               (Refusal{"No Armies", "There are no armies belonging to the Terran Union power"}));
     EXPECT_EQ(FindRefusal(s, View::Squadron), std::nullopt);

@@ -20,9 +20,9 @@ TEST(PageCommonStep, RoundTheListOnceWithTheStartLast) {
         int to;
     };
     const Case cases[] = {
-        {3, true, false, 7},   {40, true, false, 3},   {3, false, false, 40}, {12, false, false, 7},
-        {5, true, false, 7},   {5, false, false, 3},   {0, true, false, 3},   {0, false, false, 40},
-        {41, true, false, 3},  {7, true, true, 3},     {3, true, true, 7},    {3, false, true, 7},
+        {3, true, false, 7},  {40, true, false, 3}, {3, false, false, 40}, {12, false, false, 7},
+        {5, true, false, 7},  {5, false, false, 3}, {0, true, false, 3},   {0, false, false, 40},
+        {41, true, false, 3}, {7, true, true, 3},   {3, true, true, 7},    {3, false, true, 7},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.from << " " << k.forward << " " << k.oddOnly);
@@ -50,8 +50,8 @@ TEST(PageCommonNames, TypedTextsAreTrimmedAndBlankIsUnnamed) {
         const char* typed;
         const char* name;
     } cases[] = {
-        {"Nova", "Nova"}, {"  Nova  ", "Nova"}, {"\tNova Prime\r\n", "Nova Prime"}, {"", "unnamed"},
-        {"    ", "unnamed"}, {"unnamed", "unnamed"},
+        {"Nova", "Nova"}, {"  Nova  ", "Nova"}, {"\tNova Prime\r\n", "Nova Prime"},
+        {"", "unnamed"},  {"    ", "unnamed"},  {"unnamed", "unnamed"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.typed);
@@ -95,7 +95,7 @@ TEST(PageCommonFields, ReadFieldRangeAgreesWithTheGetters) {
     }
     EXPECT_EQ(ReadFieldRange(st, F::ShipSquadron, 1999, 2001), (std::vector<int>{9, 0, 1}));
     EXPECT_EQ(ReadFieldRange(st, F::ShipSquadron, 0, 1), (std::vector<int>{0, 1}));  // no ship 0
-    EXPECT_TRUE(ReadFieldRange(st, F::ShipName, 1, 3).size() == 3);                 // texts give zeros
+    EXPECT_TRUE(ReadFieldRange(st, F::ShipName, 1, 3).size() == 3);                  // texts give zeros
 }
 
 }  // namespace

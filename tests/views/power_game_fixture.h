@@ -3,16 +3,16 @@
 // ships, armies and two allies.
 #include <string>
 
-#include "data/game_store.h"
 #include "data/credentials.h"
+#include "data/game_store.h"
 
 namespace corvane::testing {
 
 inline constexpr int kHomePower = 3;
 
 inline void WriteHomePageGame(GameStore& st) {
-    const char* powers[] = {"Kingdom of Vesta", "Free Worlds of Orion", "Aurelian League", "Tharsis Compact",
-                            "Hegemony of Castor", "Brotherhood of Ys"};
+    const char* powers[] = {"Kingdom of Vesta", "Free Worlds of Orion", "Aurelian League",
+                            "Tharsis Compact",  "Hegemony of Castor",   "Brotherhood of Ys"};
     for (int p = 1; p <= 6; ++p) {
         st.SetPowerName(p, powers[p - 1]);
         st.SetPowerStatus(p, 100);
@@ -54,7 +54,7 @@ inline void WriteHomePageGame(GameStore& st) {
         int owner, type, size, population, industry;
     };
     const World worlds[] = {
-        {"Aurelia", p, 2, 3, 980, 40}, {"Cinder", p, 0, 1, 3, 2},    {"Grey Moor", p, 1, 2, 11, 6},
+        {"Aurelia", p, 2, 3, 980, 40},  {"Cinder", p, 0, 1, 3, 2},         {"Grey Moor", p, 1, 2, 11, 6},
         {"New Hope", p, 2, 2, 240, 12}, {"Vesta Prime", 1, 2, 3, 700, 30}, {"Dustfall", 0, 1, 0, 0, 0},
     };
     int w = 0;

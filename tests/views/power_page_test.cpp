@@ -1,11 +1,11 @@
 #include "views/power_page.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
+#include "data/credentials.h"
 #include "data/loader.h"
 #include "orders/order_file.h"
-#include "data/credentials.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_transfers.h"
 #include "support/temp_dir.h"
@@ -156,9 +156,7 @@ protected:
         }
         Load();
     }
-    void Load() {
-        LoadGame(s);
-    }
+    void Load() { LoadGame(s); }
 
     TempDir dir;
     Session s;
@@ -204,15 +202,17 @@ TEST_F(PageGame, SaysSoWhileTheHostIsAhead) {
         {0, ""},
         {6, ""},
         {7, ""},
-        {8, "The game host is already at turn 8, but the data on this computer is of turn 7.  Orders given now are "
-            "for turn 7 and will not count: use Download Data Files first."},
+        {8,
+         "The game host is already at turn 8, but the data on this computer is of turn 7.  Orders given now are "
+         "for turn 7 and will not count: use Download Data Files first."},
     };
     for (const auto& c : cases) {
         s.HostTurn = c.hostTurn;
         EXPECT_EQ(BuildPowerPage(s, now).oldTurn, c.warning) << c.hostTurn;
     }
     EXPECT_EQ(OldTurnWarning(12, 10).rfind("The game host is already at turn 12, but the data on this computer is "
-                                           "of turn 10.", 0),
+                                           "of turn 10.",
+                                           0),
               0u);
 }
 

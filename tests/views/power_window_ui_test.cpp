@@ -1,22 +1,22 @@
 #include "views/power_window.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "data/loader.h"
 #include "orders/order_file.h"
+#include "support/read_only.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_transfers.h"
-#include "support/read_only.h"
 #include "support/temp_dir.h"
 #include "support/window_context_qt.h"
 #include "views/power_game_fixture.h"
@@ -48,9 +48,7 @@ protected:
         views.setView(View::Power, [this] { window->show(); });  // as the shell registers it
         window->refresh();
     }
-    void Load() {
-        LoadGame(s);
-    }
+    void Load() { LoadGame(s); }
     template <typename W = QLabel>
     W* find(const char* name) {
         W* w = window->findChild<W*>(QString::fromLatin1(name));
@@ -143,10 +141,8 @@ TEST_F(PowerWindowTest, ReputationBandsWithTheirColours) {
 
 TEST_F(PowerWindowTest, ResearchCostByOrder) {
     // 25 tech levels: 8 x 25 x 25 = 5000 for one technology.
-    const std::pair<int, const char*> cases[] = {{0, "0 Research costs"},
-                                                 {11, "5000 Research costs"},
-                                                 {1, "5000 Research costs"},
-                                                 {100, "2500 Research costs"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "0 Research costs"}, {11, "5000 Research costs"}, {1, "5000 Research costs"}, {100, "2500 Research costs"}};
     for (auto [order, expected] : cases) {
         s.store.SetPowerResearchOrder(kHomePower, order);
         window->refresh();
@@ -156,8 +152,10 @@ TEST_F(PowerWindowTest, ResearchCostByOrder) {
 
 TEST_F(PowerWindowTest, PublicWorksButtonColouredAgainstPopulation) {
     // Population 1234: below 1234 red, from 1234 below 3702 yellow, from 3702 green.
-    const std::pair<int, QColor> cases[] = {{0, QColor(255, 128, 128)}, {1, QColor(255, 128, 128)},
-                                            {2, QColor(255, 255, 128)}, {3, QColor(255, 255, 128)},
+    const std::pair<int, QColor> cases[] = {{0, QColor(255, 128, 128)},
+                                            {1, QColor(255, 128, 128)},
+                                            {2, QColor(255, 255, 128)},
+                                            {3, QColor(255, 255, 128)},
                                             {4, QColor(128, 255, 128)}};
     for (auto [works, colour] : cases) {
         s.store.SetPowerPublicWorks(kHomePower, works);
@@ -188,7 +186,8 @@ TEST_F(PowerWindowTest, AFailedClearIsToldOnceAndThePageShowsWhatTheFileHolds) {
         window->refresh();
         window->refresh();  // each activation refreshes: the player is told only once
     }
-    EXPECT_EQ(dialogs.calls(), (std::vector<testing::DialogCall>{{DialogKind::Inform, kNotSavedTitle, kNotSavedText, true}}));
+    EXPECT_EQ(dialogs.calls(),
+              (std::vector<testing::DialogCall>{{DialogKind::Inform, kNotSavedTitle, kNotSavedText, true}}));
     EXPECT_EQ(s.store.GetPowerPublicWorks(kHomePower), 5);
     EXPECT_EQ(s.store.tables().PowerPublicWorks[kHomePower], 5);
     EXPECT_EQ(text("lblPubWks"), "5 Public works costs");
@@ -381,18 +380,18 @@ TEST_F(PowerWindowTest, MenuHasEveryEntryAndGreysThoseNotYetThere) {
     QStringList titles;
     for (QAction* a : window->menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, menus);
-    const char* working[] = {"mnuDownload", "mnuScenario", "mnuExit", "mnuLastWorld", "mnuLastSquadron",
-                             "mnuLastShip", "mnuLastArmy", "mnuAboutPlayer"};
+    const char* working[] = {"mnuDownload",     "mnuScenario", "mnuExit",     "mnuLastWorld",
+                             "mnuLastSquadron", "mnuLastShip", "mnuLastArmy", "mnuAboutPlayer"};
     for (const char* name : working) EXPECT_TRUE(action(name)->isEnabled()) << name;
-    const char* later[] = {"mnuPrintable", "mnuFindJumpPath", "mnuFindSystem", "mnuFindWorld", "mnuFindSquadron",
-                           "mnuFindShip", "mnuFindArmy", "mnuRating", "mnuWinning", "mnuLargest", "mnuAdvanced",
-                           "mnuIndustrialized", "mnuPopulous", "mnuRichest", "mnuTrading", "mnuVillains",
-                           "mnuOtherColors", "mnuArmyReport", "mnuFleetReport", "mnuDiplomaticReport",
-                           "mnuIndustrialReport", "mnuDefenses", "mnuTradeReport", "mnuVisibleSystems",
-                           "mnuVisibleWorlds", "mnuColonyCalc", "mnuTurnEvents", "mnuGlossary", "mnuRulesArmies",
-                           "mnuRulesPowers", "mnuRulesShips", "mnuRulesTechnologies", "mnuRulesControl",
-                           "mnuRulesIndustry", "mnuRulesMining", "mnuRulesPopulation", "mnuRulesRandomEvents",
-                           "mnuRulesAppendixA", "mnuNotesHints", "mnuScenarios"};
+    const char* later[] = {
+        "mnuPrintable",        "mnuFindJumpPath",      "mnuFindSystem",     "mnuFindWorld",      "mnuFindSquadron",
+        "mnuFindShip",         "mnuFindArmy",          "mnuRating",         "mnuWinning",        "mnuLargest",
+        "mnuAdvanced",         "mnuIndustrialized",    "mnuPopulous",       "mnuRichest",        "mnuTrading",
+        "mnuVillains",         "mnuOtherColors",       "mnuArmyReport",     "mnuFleetReport",    "mnuDiplomaticReport",
+        "mnuIndustrialReport", "mnuDefenses",          "mnuTradeReport",    "mnuVisibleSystems", "mnuVisibleWorlds",
+        "mnuColonyCalc",       "mnuTurnEvents",        "mnuGlossary",       "mnuRulesArmies",    "mnuRulesPowers",
+        "mnuRulesShips",       "mnuRulesTechnologies", "mnuRulesControl",   "mnuRulesIndustry",  "mnuRulesMining",
+        "mnuRulesPopulation",  "mnuRulesRandomEvents", "mnuRulesAppendixA", "mnuNotesHints",     "mnuScenarios"};
     for (const char* name : later) EXPECT_FALSE(action(name)->isEnabled()) << name;
     EXPECT_EQ(action("mnuAdvanced")->text(), "Most Advanced Powers");
     EXPECT_EQ(action("mnuVillains")->text(), "Worst Villains");
@@ -420,8 +419,8 @@ TEST_F(PowerWindowTest, AboutScenarioAndExit) {
     s.store.tables().ScenarioCode = 2;
     dialogs.clear();
     find<QPushButton>("cmdScn")->click();
-    EXPECT_TRUE(dialogs.saw("Special Scenario Rules",
-                            "No special scenario rules apply to this power in the current game."));
+    EXPECT_TRUE(
+        dialogs.saw("Special Scenario Rules", "No special scenario rules apply to this power in the current game."));
     EXPECT_THROW(action("mnuExit")->trigger(), ExitCalled);
 }
 

@@ -50,11 +50,14 @@ TEST_F(ShipPageTest, SteppingWrapsRoundTheOwnShips) {
         int to;
     };
     const Case cases[] = {
-        {2, StepMode::All, true, 9},          {9, StepMode::All, true, 14},
-        {2999, StepMode::All, true, 2},       // after the last ship comes the first
-        {2, StepMode::All, false, 2999},      // before the first comes the last
-        {2, StepMode::SameLocation, true, 14},  {14, StepMode::SameLocation, true, 2},
-        {2, StepMode::SameLocation, false, 14}, {9, StepMode::SameLocation, true, 9},
+        {2, StepMode::All, true, 9},
+        {9, StepMode::All, true, 14},
+        {2999, StepMode::All, true, 2},   // after the last ship comes the first
+        {2, StepMode::All, false, 2999},  // before the first comes the last
+        {2, StepMode::SameLocation, true, 14},
+        {14, StepMode::SameLocation, true, 2},
+        {2, StepMode::SameLocation, false, 14},
+        {9, StepMode::SameLocation, true, 9},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.from << " " << static_cast<int>(k.mode) << " " << k.forward);
@@ -82,9 +85,9 @@ TEST_F(ShipPageTest, OrderlessStepsSkipOrderedAndPatrollingShips) {
 }
 
 TEST_F(ShipPageTest, TravelCargoAndDamageByType) {
-    ship(1, kMe, 3, 1, 1, "Warden");    // Monitor
-    ship(2, kMe, 5, 1, 1, "Hammer");    // Dreadnaught, capacity 24
-    ship(3, kMe, 1, 1, 1, "Hauler");    // Interplanetary Transport
+    ship(1, kMe, 3, 1, 1, "Warden");  // Monitor
+    ship(2, kMe, 5, 1, 1, "Hammer");  // Dreadnaught, capacity 24
+    ship(3, kMe, 1, 1, 1, "Hauler");  // Interplanetary Transport
     load();
     const ShipPageContent monitor = page(1);
     EXPECT_EQ(monitor.caption, "Aurelian League Monitor 'Warden'");
@@ -98,7 +101,8 @@ TEST_F(ShipPageTest, TravelCargoAndDamageByType) {
         int damage;
         std::optional<Rgb> colour;
     };
-    const Case cases[] = {{0, std::nullopt}, {1, kBlue}, {12, kBlue}, {13, kOrange}, {18, kOrange}, {19, kRed}, {24, kRed}};
+    const Case cases[] = {{0, std::nullopt}, {1, kBlue}, {12, kBlue}, {13, kOrange},
+                          {18, kOrange},     {19, kRed}, {24, kRed}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.damage);
         ASSERT_TRUE(st().SetShipDamage(2, k.damage));
@@ -163,7 +167,8 @@ TEST_F(ShipPageTest, NamingAsksBeforeTakingAnotherShipsName) {
     load();
     const ShipPageContent c = page(1);
     ASSERT_TRUE(c.namePrompt);
-    EXPECT_EQ(c.namePrompt->text, "This Star Cruiser is unnamed. Please enter a name for the ship (no more than 15 characters)");
+    EXPECT_EQ(c.namePrompt->text,
+              "This Star Cruiser is unnamed. Please enter a name for the ship (no more than 15 characters)");
     EXPECT_EQ(c.namePrompt->title, "Enter Ship Name");
 
     const Naming asked = NameShip(s, 1, std::string("Vigil"));

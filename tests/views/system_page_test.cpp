@@ -73,9 +73,9 @@ TEST_F(SystemPageTest, ElevenShipsAtOnePlaceShowTenPicturesAndCountEleven) {
 }
 
 TEST_F(SystemPageTest, ShipsAreDrawnAsThePowerSeesThem) {
-    ship(1, kMe, 4, 1, 8, "Vigil");      // own Star Cruiser at the unexplored jump point
-    ship(2, kFoe, 5, 1, 2, "Bane");      // foreign Dreadnaught over a world the power's army holds
-    ship(3, kFoe, 5, 1, 6, "Shade");     // foreign Dreadnaught over a world nobody of ours is on
+    ship(1, kMe, 4, 1, 8, "Vigil");   // own Star Cruiser at the unexplored jump point
+    ship(2, kFoe, 5, 1, 2, "Bane");   // foreign Dreadnaught over a world the power's army holds
+    ship(3, kFoe, 5, 1, 6, "Shade");  // foreign Dreadnaught over a world nobody of ours is on
     load();
     s.CurrentShip = 1;
     const SystemPageContent c = BuildSystemPage(s);
@@ -126,7 +126,7 @@ TEST_F(SystemPageTest, WorldRowsAndJumpLabels) {
     EXPECT_TRUE(c.worlds[5].visible);
     EXPECT_FALSE(c.worlds[5].highlight);
 
-    const char* labels[] = {"Jump point to:  Borea system", "Jump point to:  Unexplored", nullptr,
+    const char* labels[] = {"Jump point to:  Borea system",  "Jump point to:  Unexplored",    nullptr,
                             "Jump point to:  Cygnet system", "Jump point to:  Dorado system", nullptr};
     for (size_t k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
@@ -141,8 +141,8 @@ TEST_F(SystemPageTest, WorldRowsAndJumpLabels) {
 
 TEST_F(SystemPageTest, JumpPointClicksInTheirFourStates) {
     load();
-    EXPECT_EQ(JumpPointClick(s, 1, 7), Go::to(View::System, 2));   // the power is present there
-    EXPECT_EQ(JumpPointClick(s, 1, 10), Go::to(View::Visited, 3)); // visited, nothing there now
+    EXPECT_EQ(JumpPointClick(s, 1, 7), Go::to(View::System, 2));    // the power is present there
+    EXPECT_EQ(JumpPointClick(s, 1, 10), Go::to(View::Visited, 3));  // visited, nothing there now
     EXPECT_EQ(JumpPointClick(s, 1, 8),
               Go::say("Unexplored Jump Point",
                       "This jump point is unexplored.  There is no data for the system on the other end of this jump "
@@ -296,9 +296,9 @@ TEST_F(SystemPageTest, SteppingGoesRoundTheKnownSystems) {
     // Known: 1 (own world), 2 (own ship); Cygnet is only visited and is not a step.
     load();
     EXPECT_EQ(StepSystem(s, 1, true), 2);
-    EXPECT_EQ(StepSystem(s, 2, true), 1);    // wraps past 400
-    EXPECT_EQ(StepSystem(s, 1, false), 2);   // wraps past 1
-    EXPECT_EQ(StepSystem(s, 3, true), 1);    // from a visited system
+    EXPECT_EQ(StepSystem(s, 2, true), 1);   // wraps past 400
+    EXPECT_EQ(StepSystem(s, 1, false), 2);  // wraps past 1
+    EXPECT_EQ(StepSystem(s, 3, true), 1);   // from a visited system
     EXPECT_EQ(StepSystem(s, 400, true), 1);
 
     ship(40, kMe, 1, 0, 0);  // leave Borea: system 1 is the only known one
@@ -309,8 +309,8 @@ TEST_F(SystemPageTest, SteppingGoesRoundTheKnownSystems) {
 
 TEST_F(SystemPageTest, ForeignShipsAreDescribedByWhatThePowerSees) {
     ship(1, kMe, 1, 1, 1, "Own");
-    ship(2, kFoe, 4, 1, 2, "Bane");    // over the world the power's army holds
-    ship(3, kFoe, 4, 1, 6, "Shade");   // nobody of ours there
+    ship(2, kFoe, 4, 1, 2, "Bane");   // over the world the power's army holds
+    ship(3, kFoe, 4, 1, 6, "Shade");  // nobody of ours there
     load();
     s.CurrentShip = 2;
     EXPECT_EQ(SystemShipClick(s, 1), Go::to(View::Ship, 1));
@@ -320,7 +320,8 @@ TEST_F(SystemPageTest, ForeignShipsAreDescribedByWhatThePowerSees) {
     EXPECT_EQ(near.message->text.rfind("This is the Star Cruiser 'Bane' belonging to the Hegemony power.  ", 0), 0u);
     EXPECT_EQ(SystemShipClick(s, 3),
               Go::say("Ship", "This is a ship belonging to the Hegemony power.  " + MoveHistoryText(game(), 3)));
-    EXPECT_EQ(SystemMarkerClick(s, 2), Go::say("Ship", "This is the Star Cruiser Bane belonging to the Hegemony power."));
+    EXPECT_EQ(SystemMarkerClick(s, 2),
+              Go::say("Ship", "This is the Star Cruiser Bane belonging to the Hegemony power."));
     EXPECT_EQ(SystemMarkerClick(s, 3), Go::say("Ship", "This is a ship belonging to the Hegemony power."));
     EXPECT_EQ(SystemMarkerClick(s, 1), Go::to(View::Ship, 1));
     EXPECT_EQ(SystemShipClick(s, 0), Go::stay());

@@ -65,7 +65,8 @@ TEST_F(VisitedPageTest, WhatTheLastVisitFound) {
     const VisitedPageContent c = BuildVisitedPage(s);
     ASSERT_FALSE(c.refusal);
     EXPECT_EQ(c.caption, "Cygnet System");
-    EXPECT_EQ(c.lastVisit, "This system was last visited by a ship belonging to the Aurelian League power 2 turns ago.");
+    EXPECT_EQ(c.lastVisit,
+              "This system was last visited by a ship belonging to the Aurelian League power 2 turns ago.");
     EXPECT_EQ(c.worlds, "This visit reported that 3 of the 5 worlds in the system were habitable.");
     EXPECT_EQ(c.jumps[0].label, "Jump point to:  Borea system");
     EXPECT_EQ(c.jumps[1].label, "Jump point to:  Unexplored");

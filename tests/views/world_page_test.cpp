@@ -80,8 +80,8 @@ TEST_F(WorldPageTest, EightyOneArmiesShowEightyPicturesAndTheTotal) {
 
 TEST_F(WorldPageTest, ShipsOrbitingTheWorld) {
     for (int sh = 1; sh <= 28; ++sh) ship(sh, kMe, 1, 1, 1);
-    ship(29, kFoe, 4, 1, 2, "Bane");  // over Mossback, where the power has civilians
-    ship(30, kFoe, 4, 1, 4, "Shade"); // over Dune: not seen
+    ship(29, kFoe, 4, 1, 2, "Bane");   // over Mossback, where the power has civilians
+    ship(30, kFoe, 4, 1, 4, "Shade");  // over Dune: not seen
     load();
     s.CurrentShip = 27;
     const WorldPageContent c = page(1);
@@ -150,8 +150,8 @@ TEST_F(WorldPageTest, UncontrolledWorldHasNoBuildLinesNorOwnButtons) {
     EXPECT_EQ(c.controlledBy, "Uncontrolled World");
     EXPECT_EQ(c.flag, "");
     EXPECT_EQ(c.build, (BuildLines{"", ""}));
-    for (const ButtonState* b : {&c.buildOrders, &c.changeName, &c.miningReport, &c.transferControl,
-                                 &c.colonialReport, &c.transferTech})
+    for (const ButtonState* b :
+         {&c.buildOrders, &c.changeName, &c.miningReport, &c.transferControl, &c.colonialReport, &c.transferTech})
         EXPECT_FALSE(b->visible) << b->caption;
     for (const ButtonState* b : {&c.previous, &c.next, &c.viewSystem, &c.power}) EXPECT_TRUE(b->visible) << b->caption;
     EXPECT_EQ(c.ownPoints, "0 Control Points");
@@ -190,7 +190,8 @@ TEST_F(WorldPageTest, OwnWorldButtonsAndTheTechnologyButton) {
     EXPECT_EQ(c.homeworldOf, "");
     for (int i = 0; i < kTechCount; ++i) EXPECT_EQ(c.tech[static_cast<size_t>(i)].highlight, i == 5) << i;
     EXPECT_EQ(c.tech[5].text, "ECM Tech Level:  2");
-    EXPECT_EQ(c.tech[5].toolTip, "The ECM tech level of a world determines the level of ECM technology it may install on ships");
+    EXPECT_EQ(c.tech[5].toolTip,
+              "The ECM tech level of a world determines the level of ECM technology it may install on ships");
 }
 
 TEST_F(WorldPageTest, TechnologyTransferWindow) {
@@ -221,7 +222,7 @@ TEST_F(WorldPageTest, TechnologyTransferWindow) {
 
     EXPECT_TRUE(ChooseTechTransfer(s, 1, 0).ok());
     EXPECT_EQ(st().GetWorldTechOrder(1), 0);
-    EXPECT_TRUE(BuildTechTransfer(s, 4).refusal);                           // a foe's world
+    EXPECT_TRUE(BuildTechTransfer(s, 4).refusal);  // a foe's world
     EXPECT_EQ(ChooseTechTransfer(s, 4, 0).kind, Outcome::Kind::Refused);
     EXPECT_EQ(ChooseTechTransfer(s, 1, 12).kind, Outcome::Kind::Refused);
 }
@@ -242,9 +243,12 @@ TEST_F(WorldPageTest, XenoDiplomacyReportByStudyLevel) {
     };
     const std::string B = "The beings of this world ";
     const Case cases[] = {
-        {0, 3, false, false, "Your xeno technology studies are not advanced enough to give a reliable diplomatic report."},
-        {1, 3, false, false, "Your xeno technology studies are not advanced enough to give a reliable diplomatic report."},
-        {5, 3, false, false, "Your xeno technology studies are not advanced enough to give a reliable diplomatic report."},
+        {0, 3, false, false,
+         "Your xeno technology studies are not advanced enough to give a reliable diplomatic report."},
+        {1, 3, false, false,
+         "Your xeno technology studies are not advanced enough to give a reliable diplomatic report."},
+        {5, 3, false, false,
+         "Your xeno technology studies are not advanced enough to give a reliable diplomatic report."},
         {2, 1, false, false, B + "are hostile to your power."},
         {2, 2, false, false, B + "are indifferant to your power."},
         {3, 2, false, true, B + "are hostile to your power."},
@@ -254,10 +258,13 @@ TEST_F(WorldPageTest, XenoDiplomacyReportByStudyLevel) {
         {2, 5, true, true, B + "are allies and worship your power as if you were gods."},
         {3, 1, true, false, B + "are allies, but are hostile to your power."},
         {3, 3, true, false, B + "are allies."},
-        {4, 1, false, false, B + "are extreme xenophobes.  Their principle hostility is directed towards the Hegemony power."},
+        {4, 1, false, false,
+         B + "are extreme xenophobes.  Their principle hostility is directed towards the Hegemony power."},
         {4, 3, false, false, B + "are indifferant to all foreign powers."},
         {4, 3, true, false, B + "are allies.  They are indifferent to other powers."},
-        {4, 5, true, false, B + "are allies, and they worship the Hegemony power as if they were gods.  They are hostile to other powers."},
+        {4, 5, true, false,
+         B + "are allies, and they worship the Hegemony power as if they were gods.  They are hostile to other "
+             "powers."},
         {4, 7, false, false, std::nullopt},
         {2, 0, false, false, std::nullopt},
     };
@@ -334,8 +341,9 @@ TEST_F(WorldPageTest, RenamingAndFirstNaming) {
     EXPECT_EQ(st().GetWorldName(6), "Aurelia");
     EXPECT_EQ(renameSlot(1), (RenameSlot{kRenameWorldFirstView, 6, "Aurelia"}));
 
-    EXPECT_EQ(page(1).renamePrompt, (NamePrompt{"Enter Name", "Please enter a name for this world (no more than 15 characters)",
-                                                "Aurelia", 15}));
+    EXPECT_EQ(
+        page(1).renamePrompt,
+        (NamePrompt{"Enter Name", "Please enter a name for this world (no more than 15 characters)", "Aurelia", 15}));
     EXPECT_TRUE(RenameWorld(s, 1, std::string("Golden")).outcome.ok());
     EXPECT_EQ(renameSlot(2), (RenameSlot{kRenameWorld, 1, "Golden"}));
     EXPECT_TRUE(RenameWorld(s, 1, std::string("Golden ")).outcome.ok());  // the same name: nothing to tell
@@ -360,7 +368,8 @@ TEST_F(WorldPageTest, SteppingThroughControlledWorlds) {
     EXPECT_EQ(StepWorld(s, 1, false), (Step{9, std::nullopt}));
     EXPECT_EQ(StepWorld(s, 4, true), (Step{9, std::nullopt}));  // from a foreign world
     s.CurrentPower = kAlly;
-    EXPECT_EQ(StepWorld(s, 1, true), (Step{0, Refusal{"No Controled Worlds", "This power does not control any worlds"}}));
+    EXPECT_EQ(StepWorld(s, 1, true),
+              (Step{0, Refusal{"No Controled Worlds", "This power does not control any worlds"}}));
 }
 
 TEST_F(WorldPageTest, PictureClicks) {
@@ -370,13 +379,16 @@ TEST_F(WorldPageTest, PictureClicks) {
     ship(2, kFoe, 4, 1, 1, "Bane");
     load();
     EXPECT_EQ(WorldArmyClick(s, 1), Go::to(View::Army, 1));
-    EXPECT_EQ(WorldArmyClick(s, 2), Go::say("Army", "This is the Cavalry Corps 'Raider' belonging to the Hegemony power."));
-    EXPECT_EQ(WorldArmyMarkerClick(s, 2), Go::say("Army", "This is the army 'Raider' belonging to the Hegemony power."));
+    EXPECT_EQ(WorldArmyClick(s, 2),
+              Go::say("Army", "This is the Cavalry Corps 'Raider' belonging to the Hegemony power."));
+    EXPECT_EQ(WorldArmyMarkerClick(s, 2),
+              Go::say("Army", "This is the army 'Raider' belonging to the Hegemony power."));
     EXPECT_EQ(WorldShipClick(s, 1), Go::to(View::Ship, 1));
     const Go foreign = WorldShipClick(s, 2);
     ASSERT_TRUE(foreign.message);
     EXPECT_EQ(foreign.message->text.rfind("This is the Star Cruiser 'Bane' belonging to the Hegemony power.  ", 0), 0u);
-    EXPECT_EQ(WorldShipMarkerClick(s, 2), Go::say("Ship", "This is the Star Cruiser 'Bane' belonging to the Hegemony power."));
+    EXPECT_EQ(WorldShipMarkerClick(s, 2),
+              Go::say("Ship", "This is the Star Cruiser 'Bane' belonging to the Hegemony power."));
     EXPECT_EQ(WorldArmyClick(s, 0), Go::stay());
     EXPECT_EQ(WorldShipClick(s, 4000), Go::stay());
 }
