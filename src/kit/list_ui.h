@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 
-#include "views/list_content.h"
+#include "seams/list_content.h"
 
 class QLineEdit;
 class QTableView;

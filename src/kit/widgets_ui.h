@@ -5,7 +5,7 @@
 #include <QColor>
 #include <optional>
 
-#include "views/colours.h"
+#include "seams/colours.h"
 
 class QGroupBox;
 class QLabel;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "data/session.h"
+#include "seams/list_content.h"
 #include "seams/outcome.h"
-#include "views/list_content.h"
 
 namespace corvane {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "calc/bookkeeping.h"
 #include "calc/game.h"
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
+#include "orders/bookkeeping.h"
 
 namespace corvane {
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "kit/window_context_ui.h"
-#include "views/colours.h"
+#include "seams/colours.h"
 
 class QAbstractButton;
 class QPushButton;

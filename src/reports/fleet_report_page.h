@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "views/list_content.h"
+#include "seams/list_content.h"
 #include "views/page_common.h"
 
 namespace corvane {

@@ -6,8 +6,8 @@
 
 #include "calc/game.h"
 #include "data/session.h"
-#include "views/colours.h"
-#include "views/list_content.h"
+#include "seams/colours.h"
+#include "seams/list_content.h"
 
 namespace corvane {
 

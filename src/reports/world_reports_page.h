@@ -8,7 +8,7 @@
 
 #include "calc/game.h"
 #include "data/session.h"
-#include "views/list_content.h"
+#include "seams/list_content.h"
 
 namespace corvane {
 

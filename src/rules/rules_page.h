@@ -3,7 +3,7 @@
 // wraps from Appendix A back to the glossary.
 #include <string>
 
-#include "views/list_content.h"
+#include "seams/list_content.h"
 
 namespace corvane {
 

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "kit/window_context_ui.h"
+#include "seams/list_content.h"
 #include "views/find_lists.h"
-#include "views/list_content.h"
 
 class QLabel;
 class QPushButton;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "calc/bookkeeping.h"
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
 #include "data/file_io.h"
+#include "orders/bookkeeping.h"
 
 namespace corvane {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/session.h"
+#include "seams/colours.h"
 #include "seams/outcome.h"
-#include "views/colours.h"
 
 namespace corvane {
 

@@ -1,9 +1,9 @@
 #include "views/system_page.h"
 
-#include "calc/bookkeeping.h"
 #include "calc/game.h"
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
+#include "orders/bookkeeping.h"
 
 namespace corvane {
 

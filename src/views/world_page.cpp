@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "calc/bookkeeping.h"
 #include "calc/game.h"
 #include "calc/power_figures.h"
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
+#include "orders/bookkeeping.h"
 
 namespace corvane {
 

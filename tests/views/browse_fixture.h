@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "calc/bookkeeping.h"
 #include "data/file_io.h"
 #include "data/loader.h"
 #include "data/text.h"
+#include "orders/bookkeeping.h"
 #include "orders/order_file.h"
 #include "support/temp_dir.h"
 

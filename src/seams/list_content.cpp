@@ -1,4 +1,4 @@
-#include "views/list_content.h"
+#include "seams/list_content.h"
 
 #include <algorithm>
 #include <cctype>

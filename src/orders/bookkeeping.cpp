@@ -1,4 +1,4 @@
-#include "calc/bookkeeping.h"
+#include "orders/bookkeeping.h"
 
 #include <algorithm>
 #include <vector>

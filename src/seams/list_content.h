@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "views/colours.h"
+#include "seams/colours.h"
 
 namespace corvane {
 
