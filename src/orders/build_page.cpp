@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/build_projects.h"
 #include "calc/game.h"
 #include "calc/unit_figures.h"
 
@@ -126,8 +127,7 @@ OptionLook BuildOptionLook(const BuildWorldState& w, int option) {
 }
 
 std::optional<int> BuildPointsRequired(int code, int worldType, int terraformingLevel) {
-    static constexpr int kPoints[16] = {0, 2, 5, 10, 20, 25, 40, 100, 40, 70, 10, 3, 6, 7, 15, 10};
-    if (code >= 1 && code <= 15) return kPoints[code];
+    if (code >= 1 && code <= 15) return FindBuildProject(code)->points;
     if (code != kBuildTerraform || terraformingLevel < 2 || terraformingLevel > 4) return std::nullopt;
     if (worldType == 0) return 300;
     if (worldType == 1) return terraformingLevel == 4 ? 300 : 600;
@@ -135,32 +135,9 @@ std::optional<int> BuildPointsRequired(int code, int worldType, int terraforming
 }
 
 std::optional<std::string> CurrentBuildText(int code) {
-    switch (code) {
-        case 0: return "All Build Points to Treasury";
-        case 1: return "Building  Planetary Defense Unit";
-        case 2: return "Building Infantry Corps";
-        case 3: return "Building Interplanetary Transport";
-        case 4: return "Building Interstellar Transport";
-        case 5: return "Building Monitor";
-        case 6: return "Building Star Cruiser";
-        case 7: return "Building Dreadnaught";
-        case 8: return "Building Star Liner";
-        case 9: return "Building Factory Ship";
-        case 10: return "Building Industrial Capacity";
-        case 11: return "Building Militia Corps";
-        case 12: return "Building Two Militia Corps";
-        case 13: return "Building Cavalry Corps";
-        case 14: return "Building Armored Corps";
-        case 15: return "Building Marine Corps";
-        case 20: return "Refitting Ship";
-        case 21: return "Outfitting Trade Mission";
-        case 22: return "Loading Luxury Goods";
-        case 30: return "Importing Industry";
-        case 40: return "Terraforming";
-        case 50: return "Dismantling Industry";
-        case 60: return "Preparing for Independance";
-        default: return std::nullopt;
-    }
+    if (code == 0) return "All Build Points to Treasury";
+    if (const BuildProject* p = FindBuildProject(code)) return p->text;
+    return std::nullopt;
 }
 
 std::string ProductionCapacityText(int industry, int productionPoints) {

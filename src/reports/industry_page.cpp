@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/build_projects.h"
 #include "calc/power_figures.h"
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
@@ -14,42 +15,12 @@ bool IsPower(int p) { return p >= 1 && p <= kMaxPower; }
 
 constexpr int kRefit = 20, kTerraform = 40, kImport = 30, kDismantle = 50, kIndependence = 60;
 
-struct Project {
-    int code;
-    const char* text;
-    int cost;
-};
-// Codes 1-15 carry a cost and a completion estimate; 20-22 only a text.
-constexpr Project kProjects[] = {
-    {1, "Building  Planetary Defense Unit", 2},
-    {2, "Building Infantry Corps", 5},
-    {3, "Building Interplanetary Transport", 10},
-    {4, "Building Interstellar Transport", 20},
-    {5, "Building Monitor", 25},
-    {6, "Building Star Cruiser", 40},
-    {7, "Building Dreadnaught", 100},
-    {8, "Building Star Liner", 40},
-    {9, "Building Factory Ship", 70},
-    {10, "Building Industrial Capacity", 10},
-    {11, "Building Militia Corps", 3},
-    {12, "Building Two Militia Corps", 6},
-    {13, "Building Cavalry Corps", 7},
-    {14, "Building Armored Corps", 15},
-    {15, "Building Marine Corps", 10},
-    {21, "Outfitting Trade Mission", 10},
-    {22, "Loading Luxury Goods", 5},
-};
-const Project* ProjectOf(int code) {
-    for (const Project& p : kProjects)
-        if (p.code == code) return &p;
-    return nullptr;
-}
 }  // namespace
 
 int BuildCost(const Game& g, int w) {
     const GameTables& t = g.t;
     const int code = t.WorldBuildOrder[w];
-    if (const Project* p = ProjectOf(code)) return p->cost;
+    if (const BuildProject* p = FindBuildProject(code); p && p->points > 0) return p->points;
     if (code == kRefit) {
         const int system = SystemOfWorld(g, w), slot = SlotOfWorld(g, w), owner = t.WorldOwner[w];
         for (int ship : g.index.ShipsAt(system, slot)) {  // ascending: the lowest number first
@@ -117,10 +88,10 @@ IndustryReportContent BuildIndustryReport(const Session& s) {
             paid = "(" + N(pays) + " points to treasury)";
             if (code == 0) project = "All Build Points to Treasury";
             else if (code >= 1 && code <= 15) {
-                project = ProjectOf(code)->text;
+                project = FindBuildProject(code)->text;
                 completion = CompletionText(CompletionTurns(cost, production, t.WorldBuildParam[w]));
             } else if (code == kRefit) project = "Refitting Ship";
-            else if (code == 21 || code == 22) project = ProjectOf(code)->text;
+            else if (code == 21 || code == 22) project = FindBuildProject(code)->text;
             else if (code == kTerraform) {
                 project = "Terraforming";
                 const int level = t.WorldType[w] == 1 ? st.GetWorldTerraforming(w) : 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/build_projects.h"
 #include "calc/game.h"
 #include "calc/power_figures.h"
 #include "calc/texts.h"
@@ -24,35 +25,6 @@ std::string RadiationText(const GameTables& t, int w) {
                                           " Total Radiation:  This world is deadly and uninhabitable"};
     return N(r) + kGrades[RadiationGrade(t, w)];
 }
-
-struct BuildRow {
-    int code;
-    const char* status;
-    int required;  // 0: no progress line
-};
-constexpr BuildRow kBuildRows[] = {
-    {1, "Building  Planetary Defense Unit", 2},
-    {2, "Building Infantry Corps", 5},
-    {3, "Building Interplanetary Transport", 10},
-    {4, "Building Interstellar Transport", 20},
-    {5, "Building Monitor", 25},
-    {6, "Building Star Cruiser", 40},
-    {7, "Building Dreadnaught", 100},
-    {8, "Building Star Liner", 40},
-    {9, "Building Factory Ship", 70},
-    {10, "Building Industrial Capacity", 10},
-    {11, "Building Militia Corps", 3},
-    {12, "Building Two Militia Corps", 6},
-    {13, "Building Cavalry Corps", 7},
-    {14, "Building Armored Corps", 15},
-    {15, "Building Marine Corps", 10},
-    {20, "Refitting Ship", 0},
-    {21, "Outfitting Trade Mission", 0},
-    {22, "Loading Luxury Goods", 0},
-    {30, "Importing Industry", 0},
-    {50, "Dismantling Industry", 0},
-    {60, "Preparing for Independance", 0},
-};
 
 bool OwnWorld(const Session& s, int world) {
     return IsWorld(world) && IsPower(s.CurrentPower) && s.store.tables().WorldOwner[world] == s.CurrentPower;
@@ -99,12 +71,11 @@ BuildLines BuildStatusLines(const GameStore& st, int w) {
     const GameTables& t = st.tables();
     const int code = t.WorldBuildOrder[w];
     if (code == 0) return {t.WorldIndustry[w] > 0 ? "All Build Points to Treasury" : "", ""};
-    for (const BuildRow& r : kBuildRows) {
-        if (r.code != code) continue;
-        if (r.required == 0) return {r.status, ""};
-        return {r.status, "(" + N(t.WorldBuildParam[w]) + " out of " + N(r.required) + " build points required)"};
-    }
     if (code == 40) return {"Terraforming", "(" + N(st.GetTerraformingPoints(w)) + " out of 1000 terraforming points)"};
+    if (const BuildProject* p = FindBuildProject(code)) {
+        if (code > 15) return {p->text, ""};  // no build points counted on this page
+        return {p->text, "(" + N(t.WorldBuildParam[w]) + " out of " + N(p->points) + " build points required)"};
+    }
     if (code > 70) {
         // A pending transfer of control; codes past the last power name nobody.
         const int to = code - 70;
