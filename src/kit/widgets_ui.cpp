@@ -8,12 +8,12 @@ namespace corvane::kit {
 
 QColor ToColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
-QLabel* Label(QWidget* parent, const ControlSpec& spec) {
+QLabel* Label(QWidget* parent, const ControlSpec& control) {
     auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(spec.name));
+    l->setObjectName(QString::fromLatin1(control.name));
     l->setTextFormat(Qt::PlainText);
-    if (spec.caption) l->setText(QString::fromLatin1(spec.caption));
-    if (spec.toolTip) l->setToolTip(QString::fromLatin1(spec.toolTip));
+    if (control.caption) l->setText(QString::fromLatin1(control.caption));
+    if (control.toolTip) l->setToolTip(QString::fromLatin1(control.toolTip));
     return l;
 }
 
@@ -32,10 +32,10 @@ QLabel* FieldLabel(QWidget* parent, const char* name, const QString& caption, QW
     return l;
 }
 
-QPushButton* Button(QWidget* parent, const ControlSpec& spec, bool enabled) {
-    auto* b = new QPushButton(spec.caption ? QString::fromLatin1(spec.caption) : QString(), parent);
-    b->setObjectName(QString::fromLatin1(spec.name));
-    if (spec.toolTip) b->setToolTip(QString::fromLatin1(spec.toolTip));
+QPushButton* Button(QWidget* parent, const ControlSpec& control, bool enabled) {
+    auto* b = new QPushButton(control.caption ? QString::fromLatin1(control.caption) : QString(), parent);
+    b->setObjectName(QString::fromLatin1(control.name));
+    if (control.toolTip) b->setToolTip(QString::fromLatin1(control.toolTip));
     b->setEnabled(enabled);
     return b;
 }

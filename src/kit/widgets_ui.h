@@ -24,12 +24,12 @@ struct ControlSpec {
 QColor ToColor(Rgb c);
 
 // A label that shows text as plain text: names typed by players never turn into markup.
-QLabel* Label(QWidget* parent, const ControlSpec& spec);
+QLabel* Label(QWidget* parent, const ControlSpec& control);
 // A label holding a picture; the accessible name says what it shows.
 QLabel* PictureLabel(QWidget* parent, const char* name, const char* accessibleName, const char* toolTip = nullptr);
 // A label naming an input field; screen readers and Alt+letter reach the field through it.
 QLabel* FieldLabel(QWidget* parent, const char* name, const QString& caption, QWidget* field);
-QPushButton* Button(QWidget* parent, const ControlSpec& spec, bool enabled = true);
+QPushButton* Button(QWidget* parent, const ControlSpec& control, bool enabled = true);
 // A group box with a bold title; its contents keep the normal font.
 QGroupBox* Group(QWidget* parent, const QString& title);
 // Undoes the bold title font a group box passes on to a widget inside it.

@@ -68,9 +68,9 @@ BuildWindow::BuildWindow(WindowContext& context, QWidget* parent) : OrderDialog(
     for (QLabel* l : {prodCap_, curBuild_, progress_}) left->addWidget(l);
 
     auto makeOption = [this](QWidget* frame, QVBoxLayout* layout, int code) {
-        const ControlSpec& spec = OptionSpec(code);
-        auto* o = Normal(new QRadioButton(QString::fromLatin1(spec.caption), frame));
-        o->setObjectName(QString::fromLatin1(spec.name));
+        const ControlSpec& control = OptionSpec(code);
+        auto* o = Normal(new QRadioButton(QString::fromLatin1(control.caption), frame));
+        o->setObjectName(QString::fromLatin1(control.name));
         o->setAutoExclusive(false);  // the window decides what is selected
         connect(o, &QRadioButton::clicked, this, [this, code] { choose(code); });
         layout->addWidget(o);

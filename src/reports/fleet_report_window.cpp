@@ -25,8 +25,8 @@ constexpr ControlSpec kCmdReturn{"cmdReturn", "Return", "Click here to return to
 constexpr ControlSpec kCmdExit{"cmdExit", "Return to System View", "Click here to return to the system view"};
 constexpr ControlSpec kCmdWorld{"cmdWorld", "Return to World View", "Click here to return to the world view"};
 
-QPushButton* AddButton(QDialog* w, QHBoxLayout* row, const ControlSpec& spec) {
-    QPushButton* b = Button(w, spec);
+QPushButton* AddButton(QDialog* w, QHBoxLayout* row, const ControlSpec& control) {
+    QPushButton* b = Button(w, control);
     b->setAutoDefault(false);
     row->addWidget(b);
     return b;

@@ -79,8 +79,8 @@ SignInWindow::SignInWindow(SignInFlow& flow, Program& program, const QPixmap& lo
     form->addRow(kit::FieldLabel(this, "lblGame", "&Game Code", game_), game_);
     form->setFormAlignment(Qt::AlignHCenter);
 
-    auto button = [this](const kit::ControlSpec& spec) {
-        QPushButton* b = kit::Button(this, spec);
+    auto button = [this](const kit::ControlSpec& control) {
+        QPushButton* b = kit::Button(this, control);
         b->setAutoDefault(false);
         buttons_.push_back(b);
         return b;
