@@ -19,6 +19,7 @@
 #include "orders/build_window.h"
 #include "orders/power_order_window.h"
 #include "orders/ship_orders_window.h"
+#include "paths/jump_path_window.h"
 #include "reports/fleet_report_window.h"
 #include "reports/mining_window.h"
 #include "reports/print_data_page.h"
@@ -274,6 +275,30 @@ const std::vector<Window> kWindows = {
          return std::function<void()>([raw] { raw->refresh(); });
      }},
     Plain<ArmyListWindow>("frmComArmyList"),
+    {"frmComJumpPathMenu",
+     [](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+         Busiest(c.session);
+         auto w = std::make_unique<JumpPathMenuWindow>(c);
+         w->chooseStart(c.session.CurrentSystem);
+         JumpPathMenuWindow* raw = w.get();
+         keep.push_back(std::move(w));
+         return std::function<void()>([raw] { raw->refresh(); });
+     }},
+    {"frmComJumpPathResuts",
+     [](WindowContext& c, std::vector<std::unique_ptr<QWidget>>& keep) {
+         // From the busiest system to the charted system farthest from it.
+         Busiest(c.session);
+         const Game g(c.session.store, c.session.index);
+         int farthest = 0, most = 0;
+         for (int n = 1; n <= kMaxSystem; ++n)
+             if (const int jumps = JumpPathLength(g, c.session.CurrentSystem, n, c.session.CurrentPower); jumps > most)
+                 most = jumps, farthest = n;
+         auto w = std::make_unique<JumpPathResultsWindow>(c);
+         w->setSystems(c.session.CurrentSystem, farthest);
+         JumpPathResultsWindow* raw = w.get();
+         keep.push_back(std::move(w));
+         return std::function<void()>([raw] { raw->refresh(); });
+     }},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "orders/order_file.h"
 #include "orders/power_order_window.h"
 #include "orders/ship_orders_window.h"
+#include "paths/jump_path_window.h"
 #include "reports/fleet_report_window.h"
 #include "reports/mining_window.h"
 #include "reports/print_data_window.h"
@@ -142,6 +143,8 @@ void AppShell::registerWindows() {
             w.setPlace(place);
             w.exec();
         });
+    // Beside the system and world views, modal over the others; either way it takes the view's place.
+    addWindow<JumpPathMenuWindow>("frmComJumpPathMenu", [](JumpPathMenuWindow& w) { w.openFromView(); });
 }
 
 QWidget* AppShell::window(const std::string& name) {
