@@ -128,6 +128,7 @@ JumpPathMenuWindow::JumpPathMenuWindow(WindowContext& context, QWidget* parent)
     QLabel* explanation = Label(this, kLbl01);
     explanation->setWordWrap(true);
     root->addWidget(explanation);
+    root->addSpacing(6);
 
     auto* lists = new QGridLayout;
     starts_ = new ListPanel(this, "lstStartSys", true);

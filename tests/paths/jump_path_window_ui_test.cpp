@@ -261,6 +261,12 @@ TEST_F(JumpPathWindowTest, KeysAloneChooseBothSystemsAndCalculate) {
     JumpPathMenuWindow menu(context);
     menu.openFromView();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    EXPECT_EQ(QApplication::focusWidget(), menu.starts().table());
+    // Alt+F goes to one find box, then to the other.
+    QTest::keyClick(&menu, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), menu.starts().findBox());
+    QTest::keyClick(&menu, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), menu.destinations().findBox());
     // Alt+D reaches the destination list; typing into its find box and Down picks a row.
     QTest::keyClick(&menu, Qt::Key_D, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), menu.destinations().table());
