@@ -184,7 +184,15 @@ JumpPathMenuWindow::JumpPathMenuWindow(WindowContext& context, QWidget* parent)
     resize(640, 560);
 }
 
-JumpPathMenuWindow::~JumpPathMenuWindow() = default;
+JumpPathMenuWindow::~JumpPathMenuWindow() {
+    // The lists go with the dialog's base part, after this part: nothing of theirs may call back.
+    for (ListPanel* list : {starts_, destinations_}) {
+        list->table()->selectionModel()->disconnect(this);
+        list->findBox()->disconnect(this);
+        list->findBox()->removeEventFilter(this);
+        list->disconnect(this);
+    }
+}
 
 void JumpPathMenuWindow::openFromView() {
     QWidget* from = QApplication::activeWindow();
