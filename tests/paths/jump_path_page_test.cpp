@@ -87,12 +87,9 @@ TEST_F(JumpPathPageTest, ChoicesTheListsDoNotOfferChangeNothing) {
         bool start;
         int system;
     };
-    for (const Case& k : std::vector<Case>{{true, kBeta},      // the destination as start
-                                           {false, kAlpha},    // the start as destination
-                                           {true, kFaraway},   // not charted
-                                           {false, kFaraway},  //
-                                           {true, 0},
-                                           {false, 401}}) {
+    // The destination as start, the start as destination, a system never charted, no system.
+    for (const Case& k : std::vector<Case>{
+             {true, kBeta}, {false, kAlpha}, {true, kFaraway}, {false, kFaraway}, {true, 0}, {false, 401}}) {
         const JumpPathChoice after =
             k.start ? ChooseJumpPathStart(s, c, k.system) : ChooseJumpPathDestination(s, c, k.system);
         EXPECT_EQ(after, c) << k.start << " " << k.system;
