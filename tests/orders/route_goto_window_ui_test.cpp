@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include "orders/goto_window.h"
 #include "orders/orders_fixture.h"
 #include "orders/route_window.h"
+#include "orders/ship_orders_window.h"
 #include "support/scripted_transfers.h"
 
 namespace corvane {
@@ -216,6 +218,38 @@ TEST_F(RouteGoToWindowTest, SquadronGoToWritesTheSquadronAndItsShips) {
     EXPECT_EQ(st().GetSquadronOrderArg(kMe, q), kVega);
     EXPECT_EQ(fields(kTransport), (Fields{102, 0, 0, kVega}));
     EXPECT_EQ(fields(kMonitor), (Fields{0, 0, 0, 0}));
+}
+
+// The ship order window hands "Go To System" and "Assign Sched Rt" over by name and shows the
+// order the other window wrote.
+TEST_F(RouteGoToWindowTest, TheShipOrderWindowHandsOverToBothWindows) {
+    s.CurrentShip = kCruiserAtJump;
+    ShipGoToWindow go(context);
+    RouteWindow routes(context);
+    windows.add("frmComShipGoToSys", [&] {
+        go.show();
+        clickRow(go, "lstDestSys", kVega);
+    });
+    windows.add("frmSchedRoute", [&] {
+        routes.show();
+        clickRow(routes, "lstRoutes", 1);
+        click(routes, "cmdAssign");
+    });
+    ShipOrdersWindow w(context);
+    w.show();
+    auto* goTo = find<QRadioButton>(w, "optOrd210");
+    ASSERT_TRUE(goTo->isEnabled());
+    goTo->click();
+    EXPECT_FALSE(go.isVisible());
+    EXPECT_EQ(fields(kCruiserAtJump), (Fields{102, 0, 0, kVega}));
+    EXPECT_TRUE(goTo->isChecked());
+
+    s.CurrentShip = kTransport;
+    w.refresh();
+    find<QRadioButton>(w, "optOrd200")->click();
+    EXPECT_EQ(fields(kTransport), (Fields{200, 0, 1, 0}));
+    EXPECT_TRUE(find<QRadioButton>(w, "optOrd200")->isChecked());
+    EXPECT_TRUE(dialogs.empty());
 }
 
 }  // namespace
