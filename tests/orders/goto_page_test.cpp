@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "orders/orders_fixture.h"
+#include "support/read_only.h"
 
 namespace corvane {
 namespace {
@@ -173,6 +174,20 @@ TEST_F(GoToPageTest, NoStartNoList) {
     const auto hold = s.busy.hold();
     s.CurrentShip = kCruiserAtJump;
     EXPECT_EQ(DoGoToSystem(s, GoToUnit::Ship, kVega).kind, Outcome::Kind::Busy);
+}
+
+TEST_F(GoToPageTest, AWriteThatFailsIsReportedAndChangesNothing) {
+    st().SetShipSquadron(kCruiserAtJump, kSquadron);
+    s.CurrentShip = kCruiserAtJump;
+    s.CurrentSquadron = kSquadron;
+    {
+        testing::ReadOnlyFolder readOnly(dir.path());
+        EXPECT_EQ(DoGoToSystem(s, GoToUnit::Ship, kVega).kind, Outcome::Kind::NotSaved);
+        EXPECT_EQ(DoGoToSystem(s, GoToUnit::Squadron, kVega).kind, Outcome::Kind::NotSaved);
+    }
+    EXPECT_EQ(fields(kCruiserAtJump), (Fields{0, 0, 0, 0}));
+    EXPECT_EQ(st().GetSquadronOrder(kMe, kSquadron), 0);
+    EXPECT_EQ(t().ShipOrder[kCruiserAtJump], 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "orders/orders_fixture.h"
+#include "support/read_only.h"
 
 namespace corvane {
 namespace {
@@ -223,6 +224,21 @@ TEST_F(RoutePageTest, NothingIsWrittenWhileATransferRuns) {
     EXPECT_EQ(DoCreateRoute(s, {kSol, "Busy Run", 1, 3}).kind, Outcome::Kind::Busy);
     EXPECT_EQ(fields(kTransport).dest, 0);
     EXPECT_EQ(stored(kFreeRoute).name, "");
+}
+
+TEST_F(RoutePageTest, AWriteThatFailsIsReportedAndChangesNothing) {
+    s.CurrentShip = kTransport;
+    ASSERT_TRUE(DoChooseRoute(s, kSolRoute).ok());
+    {
+        testing::ReadOnlyFolder readOnly(dir.path());
+        EXPECT_EQ(DoCreateRoute(s, {kSol, "Stuck Run", 1, 3}).kind, Outcome::Kind::NotSaved);
+        EXPECT_EQ(DoAssignRoute(s).kind, Outcome::Kind::NotSaved);
+    }
+    EXPECT_EQ(t().RouteCount, kSecondSolRoute);
+    EXPECT_EQ(s.CurrentRoute, kSolRoute);
+    EXPECT_EQ(stored(kFreeRoute).name, "");
+    EXPECT_EQ(renamesRecorded(), 0);
+    EXPECT_EQ(fields(kTransport).dest, 0);
 }
 
 }  // namespace
