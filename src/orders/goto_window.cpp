@@ -1,5 +1,6 @@
 #include "orders/goto_window.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +83,15 @@ void GoToSystemWindow::showEvent(QShowEvent* e) {
     switches_ = {};
     refresh();
     QDialog::showEvent(e);
+}
+
+void GoToSystemWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
+        refreshing_ = true;
+        refresh();
+        refreshing_ = false;
+    }
+    QDialog::changeEvent(e);
 }
 
 }  // namespace corvane

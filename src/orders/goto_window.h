@@ -23,6 +23,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void destinationClicked(int system);
@@ -32,6 +33,7 @@ private:
     GoToSwitches switches_;
     QPushButton *calcPath_, *listType_;
     kit::ListPanel* destinations_;
+    bool refreshing_ = false;
 };
 
 class ShipGoToWindow : public GoToSystemWindow {

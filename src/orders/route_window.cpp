@@ -227,4 +227,13 @@ void CreateRouteWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
+void CreateRouteWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
+        refreshing_ = true;
+        refresh();
+        refreshing_ = false;
+    }
+    QDialog::changeEvent(e);
+}
+
 }  // namespace corvane

@@ -48,6 +48,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void finish();
@@ -56,6 +57,7 @@ private:
     RouteDraft draft_;
     QLineEdit *name_, *start_, *end_;
     kit::ListPanel *startList_, *endList_;
+    bool refreshing_ = false;
 };
 
 }  // namespace corvane
