@@ -17,7 +17,9 @@
 #include "messages/messages_window.h"
 #include "orders/army_orders_window.h"
 #include "orders/build_window.h"
+#include "orders/goto_window.h"
 #include "orders/power_order_window.h"
+#include "orders/route_window.h"
 #include "orders/ship_orders_window.h"
 #include "paths/jump_path_window.h"
 #include "reports/fleet_report_window.h"
@@ -253,6 +255,23 @@ const std::vector<Window> kWindows = {
     Configured<RulesWindow>("frmRules:2", [](Session&, RulesWindow& w) { w.setSection(2); }),
     Selecting<ShipOrdersWindow>("frmOrdShip", SelectBusiestShip),
     Selecting<ArmyOrdersWindow>("frmOrdArmy", SelectBusiestArmy),
+    Selecting<RouteWindow>("frmSchedRoute", Busiest),
+    Configured<CreateRouteWindow>("frmCreateRoute",
+                                  [](Session& s, CreateRouteWindow& w) {
+                                      Busiest(s);
+                                      w.show();
+                                  }),
+    Configured<ShipGoToWindow>("frmComShipGoToSys (jumps shown)",
+                               [](Session& s, ShipGoToWindow& w) {
+                                   Busiest(s);
+                                   w.setSwitches({true, false});
+                               }),
+    Configured<SquadronGoToWindow>("frmComSquadGoToSys (worlds, jumps shown)",
+                                   [](Session& s, SquadronGoToWindow& w) {
+                                       for (int q = kSquadronsPerPower; q >= 1; --q)
+                                           if (s.store.GetSquadronSystem(s.CurrentPower, q) > 0) s.CurrentSquadron = q;
+                                       w.setSwitches({true, true});
+                                   }),
     Plain<GroupOrdersWindow>("frmComArmGrpOrd"),
     Plain<FleetReportWindow>("frmComRepNav"),
     {"frmComRepNav orders",

@@ -6,8 +6,10 @@
 #include "messages/messages_window.h"
 #include "orders/army_orders_window.h"
 #include "orders/build_window.h"
+#include "orders/goto_window.h"
 #include "orders/order_file.h"
 #include "orders/power_order_window.h"
+#include "orders/route_window.h"
 #include "orders/ship_orders_window.h"
 #include "paths/jump_path_window.h"
 #include "reports/fleet_report_window.h"
@@ -132,6 +134,10 @@ void AppShell::registerWindows() {
             w.exec();
         });
     addWindow<ShipOrdersWindow>("frmOrdShip", [](ShipOrdersWindow& w) { w.exec(); });
+    addWindow<RouteWindow>("frmSchedRoute", [](RouteWindow& w) { w.exec(); });
+    addWindow<CreateRouteWindow>("frmCreateRoute", [](CreateRouteWindow& w) { w.exec(); });
+    addWindow<ShipGoToWindow>("frmComShipGoToSys", [](ShipGoToWindow& w) { w.exec(); });
+    addWindow<SquadronGoToWindow>("frmComSquadGoToSys", [](SquadronGoToWindow& w) { w.exec(); });
     addWindow<ArmyOrdersWindow>("frmOrdArmy", [](ArmyOrdersWindow& w) { w.exec(); });
     addWindow<GroupOrdersWindow>("frmComArmGrpOrd", [](GroupOrdersWindow& w) { w.exec(); });
     addWindow<FleetReportWindow>("frmComRepNav", [](FleetReportWindow& w) { w.exec(); });

@@ -48,4 +48,24 @@ int JumpPathLength(const GameTables& t, const ChartedSystems& charted, int from,
     return 0;
 }
 
+JumpCountTable JumpCountsFrom(const GameTables& t, const ChartedSystems& charted, int from) {
+    JumpCountTable count{};
+    std::array<int, kMaxSystem + 1> queue;
+    int head = 0, tail = 0;
+    queue[tail++] = from;
+    for (int depth = 1; depth <= kMaxJumps && head < tail; ++depth) {
+        const int levelEnd = tail;
+        for (; head < levelEnd; ++head) {
+            const int u = queue[static_cast<size_t>(head)];
+            for (int k = 1; k <= 6; ++k) {
+                const int v = t.SystemJumps(u, k);
+                if (v < 1 || v > kMaxSystem || v == from || !charted[v] || count[static_cast<size_t>(v)] != 0) continue;
+                count[static_cast<size_t>(v)] = static_cast<int8_t>(depth);
+                queue[static_cast<size_t>(tail++)] = v;
+            }
+        }
+    }
+    return count;
+}
+
 }  // namespace corvane

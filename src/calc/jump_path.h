@@ -1,6 +1,7 @@
 #pragma once
 // Shortest charted jump paths between star systems, as far as one power knows the map.
 #include <array>
+#include <cstdint>
 
 #include "data/charted_systems.h"
 
@@ -17,5 +18,10 @@ using JumpPathTable = std::array<int, kMaxJumps + 1>;
 // On success, path[1..n] is the first shortest path in jump point order, compared from the first
 // jump on; on 0 the path is all zeros.
 int JumpPathLength(const GameTables& t, const ChartedSystems& charted, int from, int to, JumpPathTable& path);
+
+// JumpPathLength from `from` to every system 1-400 at once, in one breadth-first pass: entry n
+// is what JumpPathLength(t, charted, from, n) gives (0 for `from` itself and for no path).
+using JumpCountTable = std::array<int8_t, kMaxSystem + 1>;
+JumpCountTable JumpCountsFrom(const GameTables& t, const ChartedSystems& charted, int from);
 
 }  // namespace corvane

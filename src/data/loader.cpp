@@ -227,7 +227,8 @@ void LoadGameData(GameStore& store, int cp, Progress* progress) {
     GameTables& t = store.tables();
     const Snapshot snap(store,
                         {FileId::Environ, FileId::Power, FileId::Allies, FileId::System, FileId::World1, FileId::World2,
-                         FileId::Ship1, FileId::Ship2, FileId::Ship3, FileId::Army1, FileId::Army2, FileId::Army3});
+                         FileId::Ship1, FileId::Ship2, FileId::Ship3, FileId::Army1, FileId::Army2, FileId::Army3,
+                         FileId::Sched});
     t.TurnNumber = snap.num(F::TurnNumber, 0);
     t.ScenarioCode = snap.num(F::ScenarioCode, 0);
     pr.setTitle("Loading Game Data\r- Please Wait");
@@ -251,6 +252,7 @@ void LoadGameData(GameStore& store, int cp, Progress* progress) {
     FillFieldTables(t, snap, {FileId::System});
     pr.setValue(50);
     FillFieldTables(t, snap, {FileId::World1});
+    FillFieldTables(t, snap, {FileId::Sched});
     pr.setValue(60);
     pr.setValue(70);
     t.ArmyOwner.set(0, 0);

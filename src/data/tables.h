@@ -135,6 +135,9 @@ struct GameTables {
         WorldType{0, kMaxWorld}, WorldSize{0, kMaxWorld}, ResourcePotential{0, kMaxWorld}, WorldIndustry{0, kMaxWorld},
         CivilianPower{0, kMaxWorld, 1, 6}, CivilianCount{0, kMaxWorld, 1, 6}, WorldRadiation{0, kMaxWorld},
         WorldBuildOrder{0, kMaxWorld}, WorldDefenseUnits{0, kMaxWorld}, WorldBuildParam{0, kMaxWorld};
+    // scheduled routes 0-1600
+    TextTable RouteName{0, kMaxRoute};
+    IntTable RouteSystem{0, kMaxRoute}, RouteLoadSlot{0, kMaxRoute}, RouteUnloadSlot{0, kMaxRoute};
 
     // relations and presence (loader only)
     IntTable AllianceTable{0, kHelots, 0, kHelots};

@@ -25,6 +25,10 @@ enum RenameKind : int {
     kRenameRoute = 100,
 };
 
+inline constexpr char kRenamesFullTitle[] = "Too Many Names";
+inline constexpr char kRenamesFullText[] =
+    "Fifty units have been named this turn, as many as one turn's orders can carry.  The name was not changed.";
+
 // Records a rename in the current power's order file, first clearing the rename area when the
 // file belongs to another turn. False when it could not be recorded: all 50 slots of the turn are
 // taken, no power is signed in, the kind is not 1-255, or the file could not be written. The

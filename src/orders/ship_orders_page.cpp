@@ -33,8 +33,6 @@ bool AtValidJumpPoint(const GameTables& t, int ship) {
     return place >= 7 && place <= 12 && JumpDestination(t, t.ShipSystem[ship], place) != -1;
 }
 
-int LoadPart(int code) { return (code % 100) / 10 * 10; }
-
 // "(k) F - ", "(k) A - " or "(k) " before a unit of the current power, an ally or anyone else.
 std::string Mark(const Session& s, int k, int owner) {
     const std::string n = "(" + std::to_string(k) + ") ";
@@ -96,6 +94,8 @@ int SelectedOrderOption(int order, int target, int standing) {
 bool Ask(Dialogs& d, const std::string& title, const std::string& text) { return d.yesNo(title, text); }
 
 }  // namespace
+
+int LoadPart(int code) { return (code % 100) / 10 * 10; }
 
 const std::vector<std::pair<int, const char*>>& ShipOrderOptions() {
     static const std::vector<std::pair<int, const char*>> options = {

@@ -61,6 +61,9 @@ struct ShipOrdersContent {
     std::vector<TargetEntry> targets;
 };
 
+// The load digit of an order code as a code of its own (the tens: 0, 10, ..., 90).
+int LoadPart(int code);
+
 // The order options, top to bottom, and the load options (index: load digit; 11 marine assault).
 const std::vector<std::pair<int, const char*>>& ShipOrderOptions();
 std::string ShipLoadOptionCaption(int k);

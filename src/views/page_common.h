@@ -10,6 +10,7 @@
 
 #include "calc/game.h"
 #include "data/session.h"
+#include "orders/bookkeeping.h"
 #include "seams/outcome.h"
 #include "views/navigation.h"
 #include "views/power_page.h"
@@ -114,10 +115,6 @@ struct Naming {
         return n;
     }
 };
-
-inline constexpr char kRenamesFullTitle[] = "Too Many Names";
-inline constexpr char kRenamesFullText[] =
-    "Fifty units have been named this turn, as many as one turn's orders can carry.  The name was not changed.";
 
 // Trimmed at both ends; all-blank gives "".
 std::string TrimTyped(const std::string& typed);

@@ -8,6 +8,8 @@
 
 #include "calc/literal_jump_search.h"
 #include "data/file_io.h"
+#include "data/session.h"
+#include "host/sample_game.h"
 #include "support/temp_dir.h"
 
 namespace corvane {
@@ -253,6 +255,60 @@ TEST_F(JumpPathTest, AgreesWithTheLiteralSearchOnRandomMaps) {
     EXPECT_GT(found, compared / 10);  // the maps are not all disconnected
     EXPECT_GT(tens, 0);               // paths of ten jumps occur
     EXPECT_GT(elevens, 0);            // and eleven jumps give none
+}
+
+// Every count from one system in one pass is what the search from that system to each one gives.
+TEST_F(JumpPathTest, CountsFromOneSystemAgreeWithTheSearchOnRandomMaps) {
+    std::mt19937 rng(20261213);
+    const std::vector<RandomMap> kinds = {
+        {30, 0.35, 0.10, 0.7, 0.2},
+        {400, 0.28, 0.10, 0.8, 0.1},
+        {400, 0.12, 0.05, 0.9, 0.1},  // sparse: long paths and many without one
+    };
+    int tens = 0, none = 0;
+    for (int round = 0; round < 9; ++round) {
+        const RandomMap& m = kinds[static_cast<size_t>(round) % kinds.size()];
+        FillRandomMap(store, rng, m);
+        const ChartedSystems charted = ReadChartedSystems(store, kPower);
+        for (int from = 0; from <= m.systems + 1; from += (m.systems > 30 ? 7 : 1)) {
+            const JumpCountTable counts = JumpCountsFrom(t(), charted, from);
+            for (int to = 1; to <= kMaxSystem; ++to) {
+                JumpPathTable path;
+                const int n = JumpPathLength(t(), charted, from, to, path);
+                ASSERT_EQ(counts[static_cast<size_t>(to)], n) << "round " << round << " from " << from << " to " << to;
+                tens += n == 10;
+                none += n == 0;
+            }
+        }
+    }
+    EXPECT_GT(tens, 0);
+    EXPECT_GT(none, 0);
+}
+
+TEST(JumpCounts, AgreeWithTheSearchOnTheFullSampleGame) {
+    testing::TempDir dir;
+    host::NewGameOptions o;
+    o.root = dir.path();
+    o.size = host::GameSize::Full;
+    const host::NewGameResult game = host::NewGame(o);
+    ASSERT_TRUE(game.ok()) << game.error;
+    Session s;
+    s.store.setFolder(game.folder);
+    s.CurrentPower = game.players.front().power;
+    ASSERT_TRUE(LoadGame(s));
+    const GameTables& t = s.store.tables();
+    const ChartedSystems& charted = s.index.Charted(s.store, s.CurrentPower);
+    int found = 0;
+    for (int from = 1; from <= t.SystemCount; ++from) {
+        const JumpCountTable counts = JumpCountsFrom(t, charted, from);
+        for (int to = 1; to <= kMaxSystem; ++to) {
+            JumpPathTable path;
+            const int n = JumpPathLength(t, charted, from, to, path);
+            ASSERT_EQ(counts[static_cast<size_t>(to)], n) << "from " << from << " to " << to;
+            found += n > 0;
+        }
+    }
+    EXPECT_GT(found, 0);
 }
 
 }  // namespace

@@ -298,10 +298,10 @@ std::vector<Expect> Expectations() {
     x.push_back(ShipRec("ShipType", U8, 1, 32).tab(TAB(ShipType)));
 
     // Sched.Dat
-    x.push_back(RouteRec("RouteName", Text, 15, 1));
-    x.push_back(RouteRec("RouteSystem", I16, 2, 16));
-    x.push_back(RouteRec("RouteLoadSlot", U8, 1, 18));
-    x.push_back(RouteRec("RouteUnloadSlot", U8, 1, 19));
+    x.push_back(RouteRec("RouteName", Text, 15, 1).ttab(TTAB(RouteName)));
+    x.push_back(RouteRec("RouteSystem", I16, 2, 16).tab(TAB(RouteSystem)));
+    x.push_back(RouteRec("RouteLoadSlot", U8, 1, 18).tab(TAB(RouteLoadSlot)));
+    x.push_back(RouteRec("RouteUnloadSlot", U8, 1, 19).tab(TAB(RouteUnloadSlot)));
 
     // Squad.Dat: power p (a), squadron q (b), ship s (a)
     x.push_back(Row("SquadronName", Text, 10, kPowers, AT("Squad.Dat", 100 * a + 10 * b - 109)).second(1, 10));
