@@ -107,12 +107,15 @@ Outcome DoCreateRoute(Session& s, const RouteDraft& d, int* created) {
     if (!route)
         return Outcome::refused("No Route Slots Available",
                                 "All 1600 scheduled routes of this game are in use.  No new route may be created.");
-    // The record first: a route the host will never hear of must not exist here either.
-    if (!RecordRename(s, kRenameRoute, route, name))
-        return RenameAreaFull(s) ? Outcome::refused(kRenamesFullTitle, kRenamesFullText) : Outcome::notSaved();
+    // The place fields first (a route with a blank name is still free), then the rename slot the host
+    // reads, then the name that makes the route taken here: a failure before the slot leaves nothing sent.
     Writes w;
     w(st.SetRouteSystem(route, d.system)) && w(st.SetRouteLoadSlot(route, d.loadSlot)) &&
-        w(st.SetRouteUnloadSlot(route, d.unloadSlot)) && w(st.SetRouteName(route, name));
+        w(st.SetRouteUnloadSlot(route, d.unloadSlot));
+    if (!w.ok()) return w.outcome();
+    if (!RecordRename(s, kRenameRoute, route, name))
+        return RenameAreaFull(s) ? Outcome::refused(kRenamesFullTitle, kRenamesFullText) : Outcome::notSaved();
+    w(st.SetRouteName(route, name));
     if (!w.ok()) return w.outcome();
     st.tables().RouteCount = std::max(t.RouteCount, route);
     s.CurrentRoute = route;
