@@ -23,6 +23,7 @@
 #include "views/find_window.h"
 #include "views/power_window.h"
 #include "views/ship_window.h"
+#include "views/squadron_window.h"
 #include "views/system_window.h"
 #include "views/visited_window.h"
 #include "views/world_window.h"
@@ -142,6 +143,9 @@ void AppShell::registerWindows() {
             w.setPlace(place);
             w.exec();
         });
+    addView<SquadronWindow>(View::Squadron, "frmComSquad");
+    addWindow<SquadronSelectWindow>("frmComSquadSel", [](SquadronSelectWindow& w) { w.exec(); });
+    addWindow<SquadronAddShipsWindow>("frmComSquadAddShips", [](SquadronAddShipsWindow& w) { w.exec(); });
 }
 
 QWidget* AppShell::window(const std::string& name) {

@@ -33,8 +33,6 @@ bool AtValidJumpPoint(const GameTables& t, int ship) {
     return place >= 7 && place <= 12 && JumpDestination(t, t.ShipSystem[ship], place) != -1;
 }
 
-int LoadPart(int code) { return (code % 100) / 10 * 10; }
-
 // "(k) F - ", "(k) A - " or "(k) " before a unit of the current power, an ally or anyone else.
 std::string Mark(const Session& s, int k, int owner) {
     const std::string n = "(" + std::to_string(k) + ") ";
@@ -96,6 +94,8 @@ int SelectedOrderOption(int order, int target, int standing) {
 bool Ask(Dialogs& d, const std::string& title, const std::string& text) { return d.yesNo(title, text); }
 
 }  // namespace
+
+int LoadPart(int code) { return (code % 100) / 10 * 10; }
 
 const std::vector<std::pair<int, const char*>>& ShipOrderOptions() {
     static const std::vector<std::pair<int, const char*>> options = {
@@ -248,8 +248,13 @@ TargetChoice TargetListFor(int order, int dest, int standing) {
 
 std::vector<TargetEntry> TargetList(const Session& s, int ship, TargetKind kind) {
     const GameTables& t = s.store.tables();
-    const int system = t.ShipSystem[ship], place = t.ShipPlace[ship];
-    const int world = WorldHere(t, ship);
+    return PlaceTargetList(s, t.ShipSystem[ship], t.ShipPlace[ship], kind);
+}
+
+std::vector<TargetEntry> PlaceTargetList(const Session& s, int system, int place, TargetKind kind) {
+    const GameTables& t = s.store.tables();
+    const int slotWorld = WorldInSlot(t, system, place);
+    const int world = slotWorld >= 1 && slotWorld <= kMaxWorld ? slotWorld : 0;
     std::vector<TargetEntry> out;
     switch (kind) {
         case TargetKind::None: break;
