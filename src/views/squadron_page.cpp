@@ -578,7 +578,12 @@ Outcome DoFormSquadron(Session& s) {
           w(st.SetSquadronSystem(p, q, t.ShipSystem[ship]))))
         return w.outcome();
     const Outcome o = Join(s, ship, q);
-    if (o.ok()) s.CurrentSquadron = q;
+    if (o.ok()) {
+        s.CurrentSquadron = q;
+    } else {
+        Writes undo;  // a squadron without its ship would hold the slot for good
+        ReleaseSquadron(s, q, undo);
+    }
     return o;
 }
 
