@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 #include "app/shell_ui.h"
 #include "data/loader.h"
@@ -79,6 +81,23 @@ TEST_F(SquadronShellTest, ToLastSquadronAndTheShipViewOpenTheSquadronView) {
     button->click();
     EXPECT_TRUE(squadron->isVisible());
     EXPECT_FALSE(ship->isVisible());
+}
+
+TEST_F(SquadronShellTest, FindSquadronOpensTheChosenSquadron) {
+    Session& s = shell.context().session;
+    QWidget* home = shell.window("frmPower");
+    home->show();
+    ASSERT_TRUE(shell.context().windows.open("frmFindSquadron"));
+    QWidget* find = shell.window("frmFindSquadron");
+    auto* table = find->findChild<QTableView*>(QStringLiteral("lstFound"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_EQ(table->model()->index(0, 0).data().toString(), QStringLiteral("'Home' (1) in 'Sol' System"));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+    QWidget* squadron = shell.window("frmComSquad");
+    EXPECT_TRUE(squadron->isVisible());
+    EXPECT_EQ(s.CurrentSquadron, 1);
+    EXPECT_EQ(squadron->windowTitle(), QStringLiteral("Squadron 'Home' (1)"));
 }
 
 }  // namespace
