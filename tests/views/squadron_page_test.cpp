@@ -549,6 +549,9 @@ TEST_F(SquadronPageTest, AddShipsListsTheOtherOwnShipsHereAndAddingCanEmptyAnoth
     EXPECT_EQ(s.store.GetSquadronName(kMe, 2), "unnamed");
     EXPECT_EQ(s.CurrentSquadron, 1);
     EXPECT_EQ(DoAddSquadronShip(s, kCruiserAtJump).kind, Outcome::Kind::Refused);  // elsewhere
+    for (int sh : {kOddType, kFactory, kTug, kTransport, kLiner}) ASSERT_TRUE(DoAddSquadronShip(s, sh).ok());
+    EXPECT_TRUE(BuildAddShipsPage(s).ships.empty());
+    EXPECT_FALSE(page().addShips);  // every own ship here is a member now
 }
 
 TEST_F(SquadronPageTest, AFailedWriteIsReportedAsNotSaved) {
