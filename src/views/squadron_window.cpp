@@ -87,8 +87,8 @@ ListContent Entries(const std::vector<TargetEntry>& entries, const char* header)
     return list;
 }
 
-QPushButton* PlainButton(QWidget* parent, const ControlSpec& spec) {
-    QPushButton* b = Button(parent, spec);
+QPushButton* PlainButton(QWidget* parent, const ControlSpec& control) {
+    QPushButton* b = Button(parent, control);
     b->setAutoDefault(false);
     return b;
 }
@@ -170,9 +170,9 @@ void SquadronWindow::build() {
     body->addWidget(ships, 3);
 
     auto* orderColumn = new QVBoxLayout;
-    const auto frame = [&](const ControlSpec& spec) {
-        QGroupBox* g = Group(central, QString::fromLatin1(spec.caption));
-        g->setObjectName(QString::fromLatin1(spec.name));
+    const auto frame = [&](const ControlSpec& control) {
+        QGroupBox* g = Group(central, QString::fromLatin1(control.caption));
+        g->setObjectName(QString::fromLatin1(control.name));
         return g;
     };
     const auto options = [&](QGroupBox* g, const std::vector<OrderOption>& list, const char* prefix,
