@@ -34,6 +34,7 @@
 #include "views/find_window.h"
 #include "views/power_window.h"
 #include "views/ship_window.h"
+#include "views/squadron_window.h"
 #include "views/system_window.h"
 #include "views/visited_window.h"
 #include "views/world_window.h"
@@ -199,6 +200,19 @@ void SelectBusiestArmy(Session& s) {
     s.CurrentSystem = s.store.tables().ShipSystem[s.CurrentShip];
 }
 
+// Squadron 1 of the power: every own ship at the place where most of its ships stand.
+void FormBusiestSquadron(Session& s) {
+    Busiest(s);
+    const GameTables& t = s.store.tables();
+    const int system = t.ShipSystem[s.CurrentShip], place = t.ShipPlace[s.CurrentShip];
+    s.store.SetSquadronName(s.CurrentPower, 1, "Bench");
+    s.store.SetSquadronSystem(s.CurrentPower, 1, system);
+    s.store.SetSquadronPlace(s.CurrentPower, 1, place);
+    for (int sh : s.index.ShipsAt(system, place))
+        if (t.ShipOwner[sh] == s.CurrentPower && sh != s.CurrentShip) s.store.SetShipSquadron(sh, 1);
+    s.CurrentSquadron = 1;
+}
+
 const std::vector<Window> kWindows = {
     Plain<PowerWindow>("frmPower"),
     Selected<SystemWindow>("frmSystem", Busiest),
@@ -318,6 +332,9 @@ const std::vector<Window> kWindows = {
          keep.push_back(std::move(w));
          return std::function<void()>([raw] { raw->refresh(); });
      }},
+    Selecting<SquadronWindow>("frmComSquad", FormBusiestSquadron),
+    Selecting<SquadronSelectWindow>("frmComSquadSel", FormBusiestSquadron),
+    Selecting<SquadronAddShipsWindow>("frmComSquadAddShips", FormBusiestSquadron),
 };
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "views/find_window.h"
 #include "views/power_window.h"
 #include "views/ship_window.h"
+#include "views/squadron_window.h"
 #include "views/system_window.h"
 #include "views/visited_window.h"
 #include "views/world_window.h"
@@ -151,6 +152,9 @@ void AppShell::registerWindows() {
         });
     // Beside the system and world views, modal over the others; either way it takes the view's place.
     addWindow<JumpPathMenuWindow>("frmComJumpPathMenu", [](JumpPathMenuWindow& w) { w.openFromView(); });
+    addView<SquadronWindow>(View::Squadron, "frmComSquad");
+    addWindow<SquadronSelectWindow>("frmComSquadSel", [](SquadronSelectWindow& w) { w.exec(); });
+    addWindow<SquadronAddShipsWindow>("frmComSquadAddShips", [](SquadronAddShipsWindow& w) { w.exec(); });
 }
 
 QWidget* AppShell::window(const std::string& name) {

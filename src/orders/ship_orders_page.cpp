@@ -248,8 +248,13 @@ TargetChoice TargetListFor(int order, int dest, int standing) {
 
 std::vector<TargetEntry> TargetList(const Session& s, int ship, TargetKind kind) {
     const GameTables& t = s.store.tables();
-    const int system = t.ShipSystem[ship], place = t.ShipPlace[ship];
-    const int world = WorldHere(t, ship);
+    return PlaceTargetList(s, t.ShipSystem[ship], t.ShipPlace[ship], kind);
+}
+
+std::vector<TargetEntry> PlaceTargetList(const Session& s, int system, int place, TargetKind kind) {
+    const GameTables& t = s.store.tables();
+    const int slotWorld = WorldInSlot(t, system, place);
+    const int world = slotWorld >= 1 && slotWorld <= kMaxWorld ? slotWorld : 0;
     std::vector<TargetEntry> out;
     switch (kind) {
         case TargetKind::None: break;

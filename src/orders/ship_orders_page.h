@@ -82,6 +82,8 @@ struct TargetChoice {
 };
 TargetChoice TargetListFor(int order, int dest, int standing);
 std::vector<TargetEntry> TargetList(const Session& s, int ship, TargetKind kind);
+// The same lists for any place of a system (a squadron's place).
+std::vector<TargetEntry> PlaceTargetList(const Session& s, int system, int place, TargetKind kind);
 
 // On activation: numbers the ships at the ship's place and the armies on its world (ShipListNo,
 // ArmyListNo) as the target lists number them. Nothing while the files may not be written.

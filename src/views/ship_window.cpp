@@ -47,7 +47,6 @@ constexpr ControlSpec kCmdNextOrderless{"cmdNextOrderless", "Next Orderless Ship
 constexpr ControlSpec kCmdPrevOrderless{"cmdPrevOrderless", "Prev Orderless Ship", nullptr};
 
 constexpr char kOrderWindow[] = "frmOrdShip";
-constexpr char kSquadronWindow[] = "frmComSquad";
 constexpr char kJoinSquadronWindow[] = "frmComSquadSel";
 constexpr char kFleetReport[] = "frmComRepNav";
 
@@ -210,7 +209,12 @@ void ShipWindow::refresh() {
     squadronLine_->setText(GameText(c.squadronLine));
 
     ApplyButton(orders_b_, c.changeOrders, c_, kOrderWindow);
-    ApplyButton(squad_, c.squadronButton, c_, c.squadron ? kSquadronWindow : kJoinSquadronWindow);
+    if (c.squadron) {
+        ApplyButton(squad_, c.squadronButton, c_);
+        squad_->setEnabled(c_.views.available(View::Squadron));
+    } else {
+        ApplyButton(squad_, c.squadronButton, c_, kJoinSquadronWindow);
+    }
     ApplyButton(world_b_, c.viewWorld, c_);
     ApplyButton(system_b_, c.viewSystem, c_);
     ApplyButton(fleet_, c.fleetReport, c_, kFleetReport);
@@ -238,11 +242,13 @@ void ShipWindow::step(bool forward, int mode) {
 
 void ShipWindow::openSquadron() {
     if (ship_ == 0) return;
-    if (squadron_) s_.CurrentSquadron = squadron_;
-    const char* window = squadron_ ? kSquadronWindow : kJoinSquadronWindow;
-    if (!c_.windows.has(window)) return;
+    if (squadron_) {
+        c_.views.go(View::Squadron, squadron_, this);
+        return;
+    }
+    if (!c_.windows.has(kJoinSquadronWindow)) return;
     hide();
-    c_.windows.open(window);
+    c_.windows.open(kJoinSquadronWindow);
 }
 
 void ShipWindow::openModal(const char* window, bool hideFirst) {
