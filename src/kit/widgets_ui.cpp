@@ -1,10 +1,50 @@
 #include "kit/widgets_ui.h"
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace corvane::kit {
+
+namespace {
+
+// Presses a clickable label from the keyboard and frames it while it has the focus. The frame
+// replaces a margin of the same width, so the label does not move when it gets the focus.
+class KeyPress : public QObject {
+public:
+    KeyPress(QLabel* label, std::function<void()> press) : QObject(label), label_(label), press_(std::move(press)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != label_) return false;
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                press_();
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusIn) {
+            Framed(true);
+        } else if (e->type() == QEvent::FocusOut) {
+            Framed(false);
+        }
+        return false;
+    }
+
+private:
+    void Framed(bool on) {
+        label_->setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
+        label_->setLineWidth(1);
+        const int m = on ? 0 : 1;
+        label_->setContentsMargins(m, m, m, m);
+    }
+    QLabel* label_;
+    std::function<void()> press_;
+};
+
+}  // namespace
 
 QColor ToColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
@@ -37,7 +77,23 @@ QPushButton* Button(QWidget* parent, const ControlSpec& control, bool enabled) {
     b->setObjectName(QString::fromLatin1(control.name));
     if (control.toolTip) b->setToolTip(QString::fromLatin1(control.toolTip));
     b->setEnabled(enabled);
+    b->setAutoDefault(true);
     return b;
+}
+
+void TabOrder(std::initializer_list<QWidget*> chain) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : chain) {
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void KeyboardClickable(QLabel* label, std::function<void()> press) {
+    label->setFocusPolicy(Qt::TabFocus);  // a mouse click does not frame it
+    label->setFrameShape(QFrame::NoFrame);
+    label->setContentsMargins(1, 1, 1, 1);
+    label->installEventFilter(new KeyPress(label, std::move(press)));
 }
 
 QGroupBox* Group(QWidget* parent, const QString& title) {
