@@ -10,8 +10,8 @@ namespace corvane::kit {
 
 namespace {
 
-// Presses a clickable label from the keyboard and frames it while it has the focus. The frame
-// replaces a margin of the same width, so the label does not move when it gets the focus.
+// Presses a clickable label from the keyboard and tints it while it has the focus; a tint
+// rather than a frame, so that nothing moves.
 class KeyPress : public QObject {
 public:
     KeyPress(QLabel* label, std::function<void()> press) : QObject(label), label_(label), press_(std::move(press)) {}
@@ -26,22 +26,33 @@ protected:
                 return true;
             }
         } else if (e->type() == QEvent::FocusIn) {
-            Framed(true);
+            Tinted(true);
         } else if (e->type() == QEvent::FocusOut) {
-            Framed(false);
+            Tinted(false);
         }
         return false;
     }
 
 private:
-    void Framed(bool on) {
-        label_->setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
-        label_->setLineWidth(1);
-        const int m = on ? 0 : 1;
-        label_->setContentsMargins(m, m, m, m);
+    void Tinted(bool on) {
+        QPalette p = label_->palette();
+        if (on) {
+            filled_ = label_->autoFillBackground();
+            window_ = p.brush(QPalette::Window);
+            QColor tint = p.color(QPalette::Highlight);
+            tint.setAlpha(90);
+            p.setBrush(QPalette::Window, tint);
+            label_->setAutoFillBackground(true);
+        } else {
+            p.setBrush(QPalette::Window, window_);
+            label_->setAutoFillBackground(filled_);
+        }
+        label_->setPalette(p);
     }
     QLabel* label_;
     std::function<void()> press_;
+    QBrush window_;
+    bool filled_ = false;
 };
 
 }  // namespace
@@ -90,9 +101,7 @@ void TabOrder(std::initializer_list<QWidget*> chain) {
 }
 
 void KeyboardClickable(QLabel* label, std::function<void()> press) {
-    label->setFocusPolicy(Qt::TabFocus);  // a mouse click does not frame it
-    label->setFrameShape(QFrame::NoFrame);
-    label->setContentsMargins(1, 1, 1, 1);
+    label->setFocusPolicy(Qt::TabFocus);  // a mouse click does not tint it
     label->installEventFilter(new KeyPress(label, std::move(press)));
 }
 

@@ -37,7 +37,7 @@ QPushButton* Button(QWidget* parent, const ControlSpec& control, bool enabled = 
 // order they are read in).
 void TabOrder(std::initializer_list<QWidget*> chain);
 // Makes a label that reacts to a click reachable with Tab and pressed with Enter or Space.
-// `press` is what a click does; the label shows a focus frame while it has the focus.
+// `press` is what a click does; the label is tinted while it has the focus.
 void KeyboardClickable(QLabel* label, std::function<void()> press);
 // A group box with a bold title; its contents keep the normal font.
 QGroupBox* Group(QWidget* parent, const QString& title);
