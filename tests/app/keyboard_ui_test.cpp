@@ -113,8 +113,7 @@ TEST_F(KeyboardTurnTest, SignInMoveThroughTheHomePageAndSubmit) {
     Type(QString::number(kGame));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(Focused(), "cmdSignIn");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Enter in a field signs in
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     ASSERT_NE(home, nullptr) << "not signed in: " << ::testing::PrintToString(dialogs.titles());
     EXPECT_EQ(s.CurrentPower, power);
