@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -109,7 +110,10 @@ ListPanel::ListPanel(QWidget* parent, const char* listName, bool findBox) : QWid
     }
     layout->addWidget(table_, 1);
     table->onEnter = [this] {
-        if (const int u = currentUnit()) emit unitChosen(u);
+        const int u = currentUnit();
+        if (u == 0) return;
+        if (isSignalConnected(QMetaMethod::fromSignal(&ListPanel::unitChosen))) emit unitChosen(u);
+        else emit unitSelected(u);
     };
     connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         if (const int u = model_->unitAt(i.row())) emit unitChosen(u);
