@@ -40,7 +40,7 @@ private:
             filled_ = label_->autoFillBackground();
             window_ = p.brush(QPalette::Window);
             QColor tint = p.color(QPalette::Highlight);
-            tint.setAlpha(90);
+            tint.setAlpha(120);
             p.setBrush(QPalette::Window, tint);
             label_->setAutoFillBackground(true);
         } else {
