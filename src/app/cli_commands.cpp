@@ -15,6 +15,7 @@
 #include "orders/order_file.h"
 #include "paths/game_paths.h"
 #include "signin/signin.h"
+#include "views/power_page.h"
 
 namespace corvane::cli {
 namespace fs = std::filesystem;
@@ -246,6 +247,9 @@ private:
             put("deadline: " + std::to_string(y) + "-" + TwoDigits(m) + "-" + TwoDigits(d) + " " +
                 TwoDigits(st.GetDeadlineHour()) + ":" + TwoDigits(st.GetDeadlineMinute()) + " Zulu");
         }
+        // An impossible deadline gets no countdown.
+        if (const auto left = SecondsToDeadline(st, e_.zuluNow ? e_.zuluNow() : ZuluDateNow()))
+            put("time left: " + (*left > 0 ? DurationText(*left) : std::string("none, the deadline has passed")));
         if (t().LastSubmissionTime != 0)
             put("submission: Orders Previously Submitted (" + FormatDate(t().LastSubmissionTime) + ")");
         else put("submission: No Orders Submitted for This Turn");

@@ -76,7 +76,8 @@ struct Environment {
     // Asks for the password on the terminal without echo; nullopt when there is no terminal.
     std::function<std::optional<std::string>(const std::string& prompt)> readSecret;
     EnvLookup env;
-    std::function<double()> now;  // days since 30 December 1899, local time
+    std::function<double()> now;      // days since 30 December 1899, local time
+    std::function<double()> zuluNow;  // the same in Zulu time, for the deadline; none: the computer's clock
     TransfersFactory makeTransfers;
     std::function<void(int ms)> pause;  // waits before a retry; none: no wait
 };

@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
         e.readSecret = ReadSecret;
         e.env = [](const char* name) -> const char* { return std::getenv(name); };
         e.now = corvane::LocalDateNow;
+        e.zuluNow = corvane::ZuluDateNow;
         e.makeTransfers = corvane::MakeNetTransfers;
         e.pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
         const int rc = corvane::cli::Run(args, e);

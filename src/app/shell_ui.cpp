@@ -38,8 +38,9 @@ AppShell::AppShell(const Settings& settings)
       jobs_(session_, settings_, dialogs_, progress_, status_, program_),
       flow_(session_, dialogs_, program_, jobs_, progress_),
       views_(session_),
-      context_{session_, dialogs_, program_, jobs_, progress_, status_, views_, openers_, LocalDateNow} {
+      context_{session_, dialogs_, program_, jobs_, progress_, status_, views_, openers_, LocalDateNow, ZuluDateNow} {
     session_.DataRoot = settings_.dataRoot;
+    session_.DeadlineWarningHours = settings_.deadlineWarningHours;
     busyFilter_ = new BusyInputFilter(session_, qApp);
     qApp->installEventFilter(busyFilter_);
     registerWindows();

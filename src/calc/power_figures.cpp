@@ -1,5 +1,6 @@
 #include "calc/power_figures.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "calc/unit_figures.h"
@@ -107,6 +108,18 @@ std::string DeadlineTimeText(const GameStore& store) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d:%02d Zulu", store.tables().DeadlineHour[0], store.tables().DeadlineMinute[0]);
     return buf;
+}
+
+std::optional<double> DeadlineMoment(const GameStore& store) {
+    const GameTables& t = store.tables();
+    const CalendarDate date = DeadlineDateText(store);
+    const int hour = t.DeadlineHour[0], minute = t.DeadlineMinute[0];
+    if (!date.valid() || hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
+    using namespace std::chrono;
+    const year_month_day ymd{year{date.year}, month{static_cast<unsigned>(date.month)},
+                             day{static_cast<unsigned>(date.day)}};
+    const auto days = (sys_days{ymd} - sys_days{year{1899} / December / 30}).count();
+    return static_cast<double>(days) + (hour * 60.0 + minute) / 1440.0;
 }
 
 }  // namespace corvane

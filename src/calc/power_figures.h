@@ -1,6 +1,7 @@
 #pragma once
 // The figures of one power that the home page and the power order windows show. Powers outside
 // 1-180 own nothing here: every figure is 0 for them.
+#include <optional>
 #include <string>
 
 #include "calc/game.h"
@@ -32,5 +33,8 @@ struct CalendarDate {
 };
 CalendarDate DeadlineDateText(const GameStore& store);
 std::string DeadlineTimeText(const GameStore& store);  // "09:05 Zulu"
+// The deadline as days since 30 December 1899 in Zulu time; nothing when the stored date and
+// time name no moment (no date, month 13, 30 February, hour 25...).
+std::optional<double> DeadlineMoment(const GameStore& store);
 
 }  // namespace corvane

@@ -43,6 +43,8 @@ struct Session {
     int TransferStatus = 0;  // 0 success, 1 a file transfer failed, 100 no connection
     int HostTurn = 0;        // the game host's turn as a currency test saw it; 0 unknown
     View ReturnView = View::Power;
+    // The home page warns when fewer hours than this are left and nothing was submitted; 0 never.
+    int DeadlineWarningHours = 12;
     int CurrentSystem = 0, CurrentWorld = 0, CurrentShip = 0, CurrentArmy = 0, CurrentSquadron = 0, CurrentRoute = 0;
     // The first row each report showed when it was left (0-based), kept between openings.
     struct ReportRows {

@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "kit/game_text_ui.h"
 #include "kit/widgets_ui.h"
@@ -73,6 +75,20 @@ protected:
         QTableView::keyPressEvent(e);
     }
 };
+
+// Keys the find box handles before the box itself (and the dialog around it) sees them.
+class KeyFilter : public QObject {
+public:
+    KeyFilter(QObject* parent, std::function<bool(int)> onKey) : QObject(parent), onKey_(std::move(onKey)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::KeyPress && onKey_(static_cast<QKeyEvent*>(e)->key());
+    }
+
+private:
+    std::function<bool(int)> onKey_;
+};
 }  // namespace
 
 ListPanel::ListPanel(QWidget* parent, const char* listName, bool findBox) : QWidget(parent) {
@@ -108,9 +124,31 @@ ListPanel::ListPanel(QWidget* parent, const char* listName, bool findBox) : QWid
         setFocusProxy(table_);
     }
     layout->addWidget(table_, 1);
-    table->onEnter = [this] {
-        if (const int u = currentUnit()) emit unitChosen(u);
+    const auto enter = [this] {
+        const int u = currentUnit();
+        if (u == 0) return;
+        if (isSignalConnected(QMetaMethod::fromSignal(&ListPanel::unitChosen))) emit unitChosen(u);
+        else emit unitSelected(u);
     };
+    table->onEnter = enter;
+    if (find_) {
+        // Enter in the find box takes the current row, or the first that matches, instead of
+        // pressing the dialog's default button; Down moves into the list.
+        find_->installEventFilter(new KeyFilter(find_, [this, enter](int key) {
+            const bool none = !table_->currentIndex().isValid() && model_->rowCount() > 0;
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (none) table_->setCurrentIndex(model_->index(0, 0));
+                enter();
+                return true;
+            }
+            if (key == Qt::Key_Down) {
+                if (none) table_->setCurrentIndex(model_->index(0, 0));
+                table_->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+            return false;
+        }));
+    }
     connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         if (const int u = model_->unitAt(i.row())) emit unitChosen(u);
     });

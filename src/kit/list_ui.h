@@ -53,8 +53,10 @@ public:
     void scrollToRow(int row);
 
 signals:
-    void unitChosen(int unit);    // double click or Enter
-    void unitSelected(int unit);  // single click or moving the selection
+    void unitChosen(int unit);  // double click or Enter
+    // Single click; Enter too where the window does not listen to unitChosen, so that a list
+    // that acts on a click can be used from the keyboard.
+    void unitSelected(int unit);
 
 private:
     ListModel* model_;

@@ -1,10 +1,61 @@
 #include "kit/widgets_ui.h"
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace corvane::kit {
+
+namespace {
+
+// Presses a clickable label from the keyboard and tints it while it has the focus; a tint
+// rather than a frame, so that nothing moves.
+class KeyPress : public QObject {
+public:
+    KeyPress(QLabel* label, std::function<void()> press) : QObject(label), label_(label), press_(std::move(press)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != label_) return false;
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                press_();
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusIn) {
+            Tinted(true);
+        } else if (e->type() == QEvent::FocusOut) {
+            Tinted(false);
+        }
+        return false;
+    }
+
+private:
+    void Tinted(bool on) {
+        QPalette p = label_->palette();
+        if (on) {
+            filled_ = label_->autoFillBackground();
+            window_ = p.brush(QPalette::Window);
+            QColor tint = p.color(QPalette::Highlight);
+            tint.setAlpha(120);
+            p.setBrush(QPalette::Window, tint);
+            label_->setAutoFillBackground(true);
+        } else {
+            p.setBrush(QPalette::Window, window_);
+            label_->setAutoFillBackground(filled_);
+        }
+        label_->setPalette(p);
+    }
+    QLabel* label_;
+    std::function<void()> press_;
+    QBrush window_;
+    bool filled_ = false;
+};
+
+}  // namespace
 
 QColor ToColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
@@ -37,7 +88,21 @@ QPushButton* Button(QWidget* parent, const ControlSpec& control, bool enabled) {
     b->setObjectName(QString::fromLatin1(control.name));
     if (control.toolTip) b->setToolTip(QString::fromLatin1(control.toolTip));
     b->setEnabled(enabled);
+    b->setAutoDefault(true);
     return b;
+}
+
+void TabOrder(std::initializer_list<QWidget*> chain) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : chain) {
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void KeyboardClickable(QLabel* label, std::function<void()> press) {
+    label->setFocusPolicy(Qt::TabFocus);  // a mouse click does not tint it
+    label->installEventFilter(new KeyPress(label, std::move(press)));
 }
 
 QGroupBox* Group(QWidget* parent, const QString& title) {

@@ -3,6 +3,8 @@
 // behaves the same everywhere. Each window lists its controls in one table at the top of its
 // file (ControlSpec) and makes them with these helpers.
 #include <QColor>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "seams/colours.h"
@@ -29,7 +31,14 @@ QLabel* Label(QWidget* parent, const ControlSpec& control);
 QLabel* PictureLabel(QWidget* parent, const char* name, const char* accessibleName, const char* toolTip = nullptr);
 // A label naming an input field; screen readers and Alt+letter reach the field through it.
 QLabel* FieldLabel(QWidget* parent, const char* name, const QString& caption, QWidget* field);
+// Enter presses a button that has the focus, in a main window as in a dialog.
 QPushButton* Button(QWidget* parent, const ControlSpec& control, bool enabled = true);
+// Tab moves through `chain` in this order (where the order the widgets were made in is not the
+// order they are read in).
+void TabOrder(std::initializer_list<QWidget*> chain);
+// Makes a label that reacts to a click reachable with Tab and pressed with Enter or Space.
+// `press` is what a click does; the label is tinted while it has the focus.
+void KeyboardClickable(QLabel* label, std::function<void()> press);
 // A group box with a bold title; its contents keep the normal font.
 QGroupBox* Group(QWidget* parent, const QString& title);
 // Undoes the bold title font a group box passes on to a widget inside it.

@@ -56,6 +56,8 @@ struct WindowContext {
     ViewSwitcher& views;
     WindowOpeners& windows;
     std::function<double()> now;  // days since 30 December 1899, local time
+    // The same count in Zulu time, for the deadline; none: no countdown is shown.
+    std::function<double()> zuluNow = {};
 
     // Tells the player what an action's outcome says (nothing for done).
     void show(const Outcome& o) const;

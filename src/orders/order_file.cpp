@@ -126,6 +126,13 @@ double LocalDateNow() {
                          local.tm_sec);
 }
 
+double ZuluDateNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm zulu{};
+    gmtime_r(&now, &zulu);
+    return DateFromCivil(zulu.tm_year + 1900, zulu.tm_mon + 1, zulu.tm_mday, zulu.tm_hour, zulu.tm_min, zulu.tm_sec);
+}
+
 OrderFileResult WriteOrderFile(Session& s, Dialogs& dialogs) {
     OrderFileResult result;
     const int cp = s.CurrentPower;

@@ -70,6 +70,8 @@ int OrderFileTurn(const Session& s);
 
 // The present local date and time as days since 30 December 1899, the time as the fraction.
 double LocalDateNow();
+// The same for Zulu (UTC) time, the time the host gives the deadline in.
+double ZuluDateNow();
 // The same count for a given calendar date and time of day.
 double DateFromCivil(int year, int month, int day, int hour, int minute, int second);
 

@@ -56,6 +56,9 @@ constexpr Option kOptions[] = {
      "file of the public keys trusted to sign client updates, one per line (64 hexadecimal digits)"},
     {"--accept-unsigned-updates", "CORVANE_ACCEPT_UNSIGNED_UPDATES",
      "yes: take client updates from hosts that sign nothing, checked only by their checksums (default no)"},
+    {"--deadline-warning-hours", "CORVANE_DEADLINE_WARNING_HOURS",
+     "warn on the home page when fewer hours are left before the deadline and no orders were submitted "
+     "(default 12; 0 never warns)"},
 };
 
 std::string Apply(Settings& s, const std::string& key, const std::string& v) {
@@ -81,6 +84,8 @@ std::string Apply(Settings& s, const std::string& key, const std::string& v) {
     else if (key == "--update-keys") s.updateKeys = v;
     else if (key == "--accept-unsigned-updates") {
         if (!ParseBool(v, s.acceptUnsignedUpdates)) return bad();
+    } else if (key == "--deadline-warning-hours") {
+        if (!ParseInt(v, 0, 8760, s.deadlineWarningHours)) return bad();
     }
     if ((key == "--host" || key == "--account" || key == "--data-root") && v.empty()) return bad();
     return "";

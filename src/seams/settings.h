@@ -25,6 +25,7 @@ struct Settings {
     std::filesystem::path updater;       // script that installs a downloaded client update
     std::filesystem::path updateKeys;    // file of the public keys trusted to sign client updates
     bool acceptUnsignedUpdates = false;  // from hosts that sign nothing: checksums only
+    int deadlineWarningHours = 12;       // the home page warns with less left and no orders sent; 0 never
     // The settings as the command line gave them ("--flag=value"), handed on to an updated client.
     std::vector<std::string> commandLine;
 

@@ -80,8 +80,7 @@ SignInWindow::SignInWindow(SignInFlow& flow, Program& program, const QPixmap& lo
     form->setFormAlignment(Qt::AlignHCenter);
 
     auto button = [this](const kit::ControlSpec& control) {
-        QPushButton* b = kit::Button(this, control);
-        b->setAutoDefault(false);
+        QPushButton* b = kit::Button(this, control);  // Enter presses the one with the focus
         buttons_.push_back(b);
         return b;
     };

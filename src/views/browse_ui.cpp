@@ -6,6 +6,7 @@
 
 #include "kit/game_text_ui.h"
 #include "kit/pictures_ui.h"
+#include "kit/widgets_ui.h"
 
 namespace corvane {
 
@@ -15,6 +16,7 @@ ClickLabel::ClickLabel(QWidget* parent, const QString& name, const QString& acce
     setAccessibleName(accessibleName);
     setTextFormat(Qt::PlainText);
     if (toolTip) setToolTip(QString::fromLatin1(toolTip));
+    kit::KeyboardClickable(this, [this] { emit clicked(); });
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {

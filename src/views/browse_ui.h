@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace corvane {
 
-// A label that reports a left click.
+// A label that reports a left click, or Enter or Space while it has the keyboard focus.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:

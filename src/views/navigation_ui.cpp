@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -17,6 +18,10 @@ NavigationMenu::NavigationMenu(WindowContext& context, View view, QWidget* owner
 
     QMenu* file = menu("mnuFile", "&File");
     if (home) {
+        QAction* submit = entry(file, "mnuSubmit", "Submit Orders", [this] {
+            if (onSubmit) onSubmit();
+        });
+        submit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
         entry(file, "mnuDownload", "Download Data Files", [this] { download(); });
         opens(file, "mnuPrintable", "Printable Data", "frmPrintData");
         entry(file, "mnuScenario", "Scenario Special Rules", [this] { ScenarioStatus(c_.session, c_.dialogs); });
@@ -25,6 +30,7 @@ NavigationMenu::NavigationMenu(WindowContext& context, View view, QWidget* owner
     // Leaving works even during a transfer: a download is installed only when complete.
     QAction* exit = file->addAction(QStringLiteral("Exit Game"));
     exit->setObjectName(QStringLiteral("mnuExit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, [this] { c_.program.exitNow(0); });
 
     QMenu* find = menu("mnuFind", "F&ind");
@@ -74,7 +80,8 @@ NavigationMenu::NavigationMenu(WindowContext& context, View view, QWidget* owner
     opens(info, "mnuGlossary", "Glossary", "frmRules:0");
     QMenu* rules = info->addMenu(QStringLiteral("Rules"));
     rules->setObjectName(QStringLiteral("mnuRules"));
-    opens(rules, "mnuRulesArmies", "Armies", "frmRules:1");
+    // F1: the rules from their first section; the other sections are a menu entry away.
+    opens(rules, "mnuRulesArmies", "Armies", "frmRules:1")->setShortcut(QKeySequence(Qt::Key_F1));
     opens(rules, "mnuRulesPowers", "Powers", "frmRules:2");
     opens(rules, "mnuRulesShips", "Ships", "frmRules:3");
     opens(rules, "mnuRulesTechnologies", "Technologies", "frmRules:4");

@@ -14,7 +14,8 @@ class QWidget;
 
 namespace corvane {
 
-// One menu bar with File, Find, View, Return, Reports, Information and About.
+// One menu bar with File, Find, View, Return, Reports, Information and About. Ctrl+Q leaves the
+// game, F1 opens the rules at their first section; the entries show their keys.
 class NavigationMenu : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ public:
     QAction* action(const char* objectName) const;
     // Called after "Download Data Files" loaded fresh tables.
     std::function<void()> onReloaded;
+    // The home page's "Submit Orders" entry (Ctrl+S) runs this.
+    std::function<void()> onSubmit;
 
 private:
     QMenu* menu(const char* name, const char* caption);

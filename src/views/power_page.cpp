@@ -107,6 +107,53 @@ SubmissionState SubmissionStateFor(double last, double now) {
             "No orders for the current turn have been submitted FROM THIS COMPUTER", kDarkRed};
 }
 
+namespace {
+std::string Count(long long n, const char* unit) { return std::to_string(n) + " " + unit + (n == 1 ? "" : "s"); }
+}  // namespace
+
+std::string TimeLeftText(long long seconds) {
+    return seconds <= 0 ? "Deadline passed" : DurationText(seconds) + " left";
+}
+
+std::string DurationText(long long seconds) {
+    if (seconds < 60) return "Less than a minute";
+    const long long minutes = seconds / 60, hours = minutes / 60, days = hours / 24;
+    std::string text;
+    if (days > 0) {
+        text = Count(days, "day");
+        if (hours % 24 != 0) text += " " + Count(hours % 24, "hour");
+    } else if (hours > 0) {
+        text = Count(hours, "hour");
+        if (minutes % 60 != 0) text += " " + Count(minutes % 60, "minute");
+    } else {
+        text = Count(minutes, "minute");
+    }
+    return text;
+}
+
+std::optional<long long> SecondsToDeadline(const GameStore& store, double zuluNow) {
+    const std::optional<double> deadline = DeadlineMoment(store);
+    if (!deadline) return std::nullopt;
+    const double seconds = std::round((*deadline - zuluNow) * 86400.0);
+    // A clock or a date thousands of years off shows nothing rather than overflowing.
+    if (!(std::fabs(seconds) < 1e14)) return std::nullopt;
+    return static_cast<long long>(seconds);
+}
+
+bool DeadlineWarns(long long seconds, int warnHours, bool submitted) {
+    return !submitted && warnHours > 0 && seconds < static_cast<long long>(warnHours) * 3600;
+}
+
+DeadlineCountdown CountdownFor(const Session& s, double zuluNow) {
+    DeadlineCountdown c;
+    const std::optional<long long> seconds = SecondsToDeadline(s.store, zuluNow);
+    if (!seconds) return c;
+    c.text = TimeLeftText(*seconds);
+    c.warning = DeadlineWarns(*seconds, s.DeadlineWarningHours, s.store.tables().LastSubmissionTime != 0);
+    if (c.warning) c.colour = kDarkRed;
+    return c;
+}
+
 std::optional<bool> ScenarioButtonVisible(int code, int currentPower) {
     if (code == 0) return false;
     if (code == 1 || code == 2) return currentPower == 1;
@@ -132,7 +179,7 @@ Outcome ClearPublicWorksWithoutPopulation(Session& s) {
     return w.outcome();
 }
 
-PowerPageContent BuildPowerPage(const Session& s, double now) {
+PowerPageContent BuildPowerPage(const Session& s, double now, std::optional<double> zuluNow) {
     const GameStore& st = s.store;
     const GameTables& t = st.tables();
     const int p = s.CurrentPower;
@@ -192,6 +239,7 @@ PowerPageContent BuildPowerPage(const Session& s, double now) {
         c.deadlineDay = deadline.day;
     }
     c.deadlineTime = DeadlineTimeText(st);
+    if (zuluNow) c.timeLeft = CountdownFor(s, *zuluNow);
     c.turnLength = "(This is a " + std::to_string(t.TurnLengthDays[0]) + " day game)";
     c.newMessages = t.HasNewMessages;
     c.diplomacy = DiplomacyTypeText(t.DiplomacyType[0]);

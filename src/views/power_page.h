@@ -48,6 +48,26 @@ struct SubmissionState {
 };
 SubmissionState SubmissionStateFor(double lastSubmissionTime, double now);
 
+// What is left until the deadline, for a number of whole seconds: "2 days 4 hours left",
+// "12 hours left", "59 minutes left", "Less than a minute left"; "Deadline passed" at 0 or below.
+// Days leave out the minutes: a countdown that changes once a minute need not say so.
+std::string TimeLeftText(long long seconds);
+// The same without "left" for more than 0 seconds: "2 days 4 hours", "Less than a minute".
+std::string DurationText(long long seconds);
+// Whole seconds from `zuluNow` to the deadline (days since 30 December 1899, Zulu); nothing when
+// the stored deadline names no moment or either date is out of any sensible range.
+std::optional<long long> SecondsToDeadline(const GameStore& store, double zuluNow);
+// Whether the countdown warns: less than `warnHours` left (0 never warns) and nothing submitted
+// from this computer for this turn.
+bool DeadlineWarns(long long seconds, int warnHours, bool submitted);
+
+struct DeadlineCountdown {
+    std::string text;  // "" when there is no deadline to count down to
+    bool warning = false;
+    std::optional<Rgb> colour;  // nothing: the page's own text colour
+};
+DeadlineCountdown CountdownFor(const Session& s, double zuluNow);
+
 // cmdScn: true shown, false hidden, nothing when it keeps its state.
 std::optional<bool> ScenarioButtonVisible(int scenarioCode, int currentPower);
 
@@ -80,6 +100,7 @@ struct PowerPageContent {
 
     int deadlineYear = 0, deadlineMonth = 0, deadlineDay = 0;  // all 0: no valid date
     std::string deadlineTime, turnLength;
+    DeadlineCountdown timeLeft;  // lblTimeLeft; empty without a Zulu clock
     bool newMessages = false;
     std::string diplomacy;
     SubmissionState submission;
@@ -87,8 +108,9 @@ struct PowerPageContent {
     std::string oldTurn;  // lblOldTurn; "" hides it
 };
 
-// Fills the page for s.CurrentPower from the in-memory tables; writes nothing.
-PowerPageContent BuildPowerPage(const Session& s, double now);
+// Fills the page for s.CurrentPower from the in-memory tables; writes nothing. `now` is local
+// time (the submission clock); the countdown needs the Zulu time the deadline is given in.
+PowerPageContent BuildPowerPage(const Session& s, double now, std::optional<double> zuluNow = std::nullopt);
 
 // A power without population may order no public works (the host would refuse them): clears
 // an ordered amount. The home page runs it before each refill.

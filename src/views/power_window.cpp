@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -86,11 +87,13 @@ constexpr ControlSpec kLblPubWks{"lblPubWks", nullptr, "These are the projected 
 constexpr ControlSpec kLblAllies{"lblAllies", "Allied Powers", nullptr};
 constexpr ControlSpec kLbl04{"lbl04", "Next Turn Deadline:", nullptr};
 constexpr ControlSpec kLblDLLen{"lblDLLen", nullptr, nullptr};
+constexpr ControlSpec kLblTimeLeft{"lblTimeLeft", nullptr, "Time left until the deadline of this turn (Zulu time)"};
 constexpr ControlSpec kLblLastSub{"lblLastSub", nullptr, nullptr};
 constexpr ControlSpec kLblOldTurn{"lblOldTurn", nullptr, nullptr};
 
 constexpr char kSelectHomeworld[] = "frmSelectHomeworld";
 constexpr char kChangeColors[] = "frmChangeColors";
+constexpr char kTitle[] = "Power Home Page";
 
 }  // namespace
 
@@ -99,10 +102,19 @@ PowerWindow::PowerWindow(WindowContext& context, QWidget* parent)
       c_(context),
       s_(context.session) {
     setObjectName(QStringLiteral("frmPower"));
-    setWindowTitle(QStringLiteral("Power Home Page"));
+    setWindowTitle(QString::fromLatin1(kTitle));
     menu_ = new NavigationMenu(c_, View::Power, this);
     setMenuBar(menu_->menuBar());
     menu_->onReloaded = [this] { refresh(); };
+    menu_->onSubmit = [this] {
+        if (c_.idle() && submit_->isEnabled()) submit();
+    };
+    countdown_ = new QTimer(this);
+    countdown_->setObjectName(QStringLiteral("tmrTimeLeft"));
+    countdown_->setInterval(60 * 1000);
+    connect(countdown_, &QTimer::timeout, this, [this] {
+        if (c_.zuluNow) showTimeLeft(CountdownFor(s_, c_.zuluNow()));
+    });
     build();
     refresh();  // the figures decide the labels' widths
     const QSize hint = sizeHint();
@@ -194,6 +206,7 @@ void PowerWindow::build() {
     homeworld_ = Normal(Label(home, kLblHomeworld));
     world_ = PictureLabel(home, kImgWorld.name, "Homeworld", kImgWorld.toolTip);
     world_->installEventFilter(this);
+    KeyboardClickable(world_, [this] { openHomeworld(); });
     chooseHomeworld_ = Normal(Button(home, kCmdHomeworld, c_.windows.has(kSelectHomeworld)));
     colors_ = Normal(Button(home, kCmdColors, c_.windows.has(kChangeColors)));
     connect(chooseHomeworld_, &QPushButton::clicked, this, [this] {
@@ -249,6 +262,9 @@ void PowerWindow::build() {
     population_ = Normal(Label(totals, kLblTotPop));
     worlds_ = Normal(Label(totals, kLblTotWorlds));
     worlds_->installEventFilter(this);
+    KeyboardClickable(worlds_, [this] {
+        if (c_.idle()) c_.windows.open("frmComWorldBreakDown");
+    });
     industry_ = Normal(Label(totals, kLblTotInd));
     ships_ = Normal(Label(totals, kLblTotShips));
     starShips_ = Normal(Label(totals, kLblTotStarShips));
@@ -330,6 +346,8 @@ void PowerWindow::build() {
         e->setMinimumWidth(100);
     }
     turnLength_ = Normal(Label(turnBox, kLblDLLen));
+    timeLeft_ = Label(turnBox, kLblTimeLeft);
+    timeLeft_->setAlignment(Qt::AlignCenter);
     submit_ = Normal(Button(turnBox, kCmdSubmit, true));
     {
         QFont f = submit_->font();
@@ -349,7 +367,8 @@ void PowerWindow::build() {
     ul->addWidget(deadline, 0, 0);
     ul->addWidget(dlDate_, 0, 1);
     ul->addWidget(dlTime_, 0, 2);
-    ul->addWidget(turnLength_, 1, 0, 1, 3);
+    ul->addWidget(turnLength_, 1, 0);
+    ul->addWidget(timeLeft_, 1, 1, 1, 2);
     ul->addWidget(submit_, 2, 0);
     ul->addWidget(lastSub_, 2, 1, 1, 2);
     ul->addWidget(scenario_, 3, 0);
@@ -360,7 +379,8 @@ void PowerWindow::build() {
 void PowerWindow::refresh() {
     s_.ReturnView = View::Power;
     clearPublicWorks();
-    const PowerPageContent c = BuildPowerPage(s_, c_.now());
+    const PowerPageContent c =
+        BuildPowerPage(s_, c_.now(), c_.zuluNow ? std::optional<double>(c_.zuluNow()) : std::nullopt);
     Pictures& pictures = Pictures::shared();
 
     power_->setText(GameText(c.power));
@@ -410,6 +430,7 @@ void PowerWindow::refresh() {
     dlDate_->setText(date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString());
     dlTime_->setText(GameText(c.deadlineTime));
     turnLength_->setText(GameText(c.turnLength));
+    showTimeLeft(c.timeLeft);
 
     SetButtonColour(messages_, c.newMessages ? std::optional<Rgb>(kLightCyan) : std::nullopt);
     dipType_->setText(GameText(c.diplomacy));
@@ -427,9 +448,24 @@ void PowerWindow::refresh() {
     oldTurn_->setVisible(!c.oldTurn.empty());
 }
 
+void PowerWindow::showTimeLeft(const DeadlineCountdown& t) {
+    timeLeft_->setText(GameText(t.text));
+    timeLeft_->setVisible(!t.text.empty());
+    if (t.colour) SetTextColour(timeLeft_, *t.colour);
+    else timeLeft_->setPalette(timeLeft_->parentWidget()->palette());
+    const QString title = QString::fromLatin1(kTitle);
+    setWindowTitle(t.warning ? title + QStringLiteral(" - ") + GameText(t.text) : title);
+}
+
 void PowerWindow::showEvent(QShowEvent* e) {
     refresh();
+    countdown_->start();
     QMainWindow::showEvent(e);
+}
+
+void PowerWindow::hideEvent(QHideEvent* e) {
+    countdown_->stop();
+    QMainWindow::hideEvent(e);
 }
 
 void PowerWindow::changeEvent(QEvent* e) {

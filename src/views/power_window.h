@@ -1,7 +1,8 @@
 #pragma once
 // frmPower, the power home page: the signed-in power's standing, the power-level orders, the
 // diplomatic messages and the submission of orders. Refilled from the tables each time it
-// becomes active, so changes made elsewhere show when it comes back.
+// becomes active, so changes made elsewhere show when it comes back; the time left to the
+// deadline counts down while it is shown.
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -13,11 +14,13 @@
 
 #include "kit/window_context_ui.h"
 #include "views/navigation_ui.h"
+#include "views/power_page.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace corvane {
 
@@ -32,6 +35,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -41,6 +45,8 @@ private:
     void submit();
     void openHomeworld();
     void clearPublicWorks();
+    // The time left to the deadline, in lblTimeLeft and, while it warns, in the title.
+    void showTimeLeft(const DeadlineCountdown& t);
 
     WindowContext& c_;
     Session& s_;
@@ -58,6 +64,8 @@ private:
     QLabel* oldTurn_ = nullptr;
     QComboBox* allies_;
     QLineEdit *dlDate_, *dlTime_;
+    QLabel* timeLeft_ = nullptr;
+    QTimer* countdown_ = nullptr;  // once a minute while the page is shown
     // The order buttons and the windows they open, enabled when the window is part of the program.
     std::vector<std::pair<QPushButton*, std::string>> orderButtons_;
     QPushButton *chooseHomeworld_, *colors_, *researchOrders_, *publicWorks_, *ally_, *transTreas_, *transTech_,

@@ -94,6 +94,8 @@ void SystemWindow::build() {
         grid->addLayout(texts, k, 2);
         for (ClickLabel* l : {r.picture, r.flag, r.name, r.population, r.industry})
             connect(l, &ClickLabel::clicked, this, [this, k] { clickWorld(k + 1); });
+        // One stop per world for Tab: its name.
+        for (ClickLabel* l : {r.picture, r.flag, r.population, r.industry}) l->setFocusPolicy(Qt::NoFocus);
     }
     for (int k = 0; k < 6; ++k) {
         JumpRow& r = jumps_[static_cast<size_t>(k)];

@@ -101,6 +101,7 @@ protected:
             return it == env.end() ? nullptr : it->second.c_str();
         };
         e.now = [] { return kPinnedNow; };
+        e.zuluNow = [this] { return zuluNow; };
         e.pause = [this](int ms) { pauses.push_back(ms); };
         e.makeTransfers = [this](Session& s, const Settings& settings, Dialogs&, StatusLog&) {
             seenRoot = settings.dataRoot;
@@ -166,6 +167,7 @@ protected:
     std::optional<std::string> terminal;  // what the terminal prompt returns; none: no terminal
     std::vector<std::string> prompts;
     std::string out, err;
+    double zuluNow = kPinnedNow;
     fs::path seenRoot;
     testing::ScriptedTransfers script{dummySession};
     Session dummySession;
@@ -344,12 +346,38 @@ TEST_F(CliTest, StatusShowsPowerTurnDeadlineAndSubmission) {
               "power: 2 Blue\n"
               "turn: 5\n"
               "deadline: 2024-03-07 06:05 Zulu\n"
+              "time left: 65 days 18 hours\n"
               "submission: No Orders Submitted for This Turn\n"
               "new messages: no\n");
     EXPECT_FALSE(jobs) << "status never contacts the host";
     ASSERT_EQ(run(cmd("submit")), kExitOk) << err;
     EXPECT_EQ(run(cmd("status")), kExitOk) << err;
     EXPECT_NE(out.find("submission: Orders Previously Submitted (2024-01-01 12:00)\n"), std::string::npos) << out;
+}
+
+TEST_F(CliTest, StatusCountsDownToTheDeadlineInZuluTime) {
+    downloaded();
+    const struct {
+        double zulu;
+        const char* line;  // nullptr: no time left line
+    } cases[] = {
+        {kPinnedNow, "time left: 65 days 18 hours\n"},
+        {45358.0, "time left: 6 hours 5 minutes\n"},                           // 7 March 2024, midnight
+        {45358.0 + 6.0 / 24 + 4.5 / 1440, "time left: Less than a minute\n"},  // 06:04:30
+        {45358.0 + 6.0 / 24 + 5.0 / 1440, "time left: none, the deadline has passed\n"},
+        {45400.0, "time left: none, the deadline has passed\n"},
+    };
+    for (const auto& c : cases) {
+        zuluNow = c.zulu;
+        EXPECT_EQ(run(cmd("status")), kExitOk) << err;
+        EXPECT_NE(out.find(c.line), std::string::npos) << out;
+    }
+    // A damaged deadline: the date is printed as stored, with no countdown.
+    host.SetDeadlineMonth(13);
+    ASSERT_EQ(run(cmd("download", {"--force"})), kExitOk) << err;
+    EXPECT_EQ(run(cmd("status")), kExitOk) << err;
+    EXPECT_NE(out.find("deadline: 2024-13-07 06:05 Zulu\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("time left"), std::string::npos) << out;
 }
 
 // Names come from the game host: a control sequence in one must reach the terminal as text.

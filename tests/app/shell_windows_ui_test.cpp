@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <cmath>
 
 #include "support/temp_dir.h"
 
@@ -46,6 +47,18 @@ TEST_F(ShellWindowsTest, MessageColonyAndRulesWindowsAreRegistered) {
         EXPECT_TRUE(shell.context().windows.has(name)) << name;
     for (int n = 0; n <= 12; ++n) EXPECT_TRUE(shell.context().windows.has("frmRules:" + std::to_string(n))) << n;
     EXPECT_FALSE(shell.context().windows.has("frmRules:13"));
+}
+
+TEST(ShellSettings, TheDeadlineWarningAndTheZuluClockReachTheWindows) {
+    testing::TempDir d;
+    Settings st;
+    st.dataRoot = d.path();
+    st.deadlineWarningHours = 3;
+    AppShell shell(st);
+    EXPECT_EQ(shell.session().DeadlineWarningHours, 3);
+    ASSERT_TRUE(shell.context().zuluNow);
+    // Local and Zulu clocks differ by the zone's offset, never by more than a day.
+    EXPECT_LT(std::abs(shell.context().zuluNow() - shell.context().now()), 1.0);
 }
 
 TEST_F(ShellWindowsTest, RulesViewerOpensTheEntrysSectionWhateverWasShownBefore) {

@@ -40,6 +40,7 @@ TEST(Settings, Defaults) {
     EXPECT_EQ(s.updater, fs::path());
     EXPECT_EQ(s.updateKeys, fs::path());
     EXPECT_FALSE(s.acceptUnsignedUpdates);
+    EXPECT_EQ(s.deadlineWarningHours, 12);
     EXPECT_TRUE(s.commandLine.empty());
 }
 
@@ -99,6 +100,8 @@ const std::vector<Setting>& AllSettings() {
          [](const Settings& s) { return s.updateKeys.string(); }},
         {"--accept-unsigned-updates", "CORVANE_ACCEPT_UNSIGNED_UPDATES", "no", "yes",
          [](const Settings& s) { return std::string(s.acceptUnsignedUpdates ? "yes" : "no"); }},
+        {"--deadline-warning-hours", "CORVANE_DEADLINE_WARNING_HOURS", "24", "6",
+         [](const Settings& s) { return std::to_string(s.deadlineWarningHours); }},
     };
     return all;
 }
@@ -198,6 +201,20 @@ TEST(Settings, TimeLimitsMustBePositiveAndBounded) {
         EXPECT_NE(Parse({flag, "-5"}, {}).error, "") << flag;
         EXPECT_EQ(Parse({flag, "600000"}, {}).error, "") << flag;
         EXPECT_EQ(Parse({flag, "1"}, {}).error, "") << flag;
+    }
+}
+
+TEST(Settings, DeadlineWarningHoursFromNoneToAYear) {
+    const struct {
+        const char* value;
+        bool ok;
+    } cases[] = {{"0", true}, {"12", true}, {"8760", true}, {"8761", false}, {"-1", false}, {"", false}, {"x", false}};
+    for (const auto& c : cases) {
+        const SettingsParse r = Parse({"--deadline-warning-hours", c.value}, {});
+        EXPECT_EQ(r.error.empty(), c.ok) << c.value;
+        if (c.ok) {
+            EXPECT_EQ(r.settings.deadlineWarningHours, std::stoi(c.value)) << c.value;
+        }
     }
 }
 

@@ -22,8 +22,9 @@ struct WindowTestContext {
     NullStatusLog status;
     ViewSwitcher views{s};
     WindowOpeners windows;
-    double now = 0;
-    WindowContext context{s, dialogs, program, transfers, progress, status, views, windows, [this] { return now; }};
+    double now = 0;  // the test's clock, read as local and as Zulu time alike
+    std::function<double()> clock = [this] { return now; };
+    WindowContext context{s, dialogs, program, transfers, progress, status, views, windows, clock, clock};
 };
 
 }  // namespace corvane::testing

@@ -120,6 +120,44 @@ TEST_F(BrowseWindowTest, SystemViewShowsTenShipPicturesAndTheCountOfEleven) {
     EXPECT_TRUE(dialogs.empty());
 }
 
+// Tab visits each world once (by its name), then the jump points, ships and buttons; Enter
+// follows what has the focus and Esc goes home, as the mouse and the exit button do.
+TEST_F(BrowseWindowTest, SystemViewWithTheKeyboardAlone) {
+    for (int sh = 1; sh <= 3; ++sh) ship(sh, kMe, 1, 1, 1);
+    load();
+    SystemWindow w(context);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QStringList walk;
+    for (int i = 0; i < 60; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        if (walk.contains(f->objectName())) break;
+        walk << f->objectName();
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    const std::string seen = walk.join(' ').toStdString();
+    for (const char* once : {"lblWorld0", "lblWorld1", "imgJump0", "imgShip0", "imgShip2"})
+        EXPECT_EQ(walk.count(QString::fromLatin1(once)), 1) << once << ": " << seen;
+    for (const char* never : {"imgWorld0", "imgFlag0", "lblPop0", "lblInd0", "imgShip3"})
+        EXPECT_FALSE(walk.contains(QString::fromLatin1(never))) << never << ": " << seen;
+    EXPECT_LT(walk.indexOf("lblWorld0"), walk.indexOf("lblWorld1")) << seen;
+    EXPECT_LT(walk.indexOf("lblWorld1"), walk.indexOf("imgJump0")) << seen;
+
+    while (QApplication::focusWidget()->objectName() != "imgShip1")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(s.CurrentShip, 2);
+    EXPECT_EQ(shown, std::vector<View>{View::Ship});
+
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(shown.back(), View::Power);
+}
+
 TEST_F(BrowseWindowTest, JumpPointClicksInTheirFourStates) {
     load();
     SystemWindow w(context);

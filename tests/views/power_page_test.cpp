@@ -216,5 +216,128 @@ TEST_F(PageGame, SaysSoWhileTheHostIsAhead) {
               0u);
 }
 
+TEST(TimeLeftText, Boundaries) {
+    constexpr long long kMinute = 60, kHour = 3600, kDay = 86400;
+    const struct {
+        long long seconds;
+        const char* text;
+    } cases[] = {
+        {-3 * kDay, "Deadline passed"},
+        {-1, "Deadline passed"},
+        {0, "Deadline passed"},
+        {1, "Less than a minute left"},
+        {59, "Less than a minute left"},
+        {kMinute, "1 minute left"},
+        {59 * kMinute, "59 minutes left"},
+        {59 * kMinute + 59, "59 minutes left"},
+        {kHour, "1 hour left"},
+        {kHour + kMinute, "1 hour 1 minute left"},
+        {12 * kHour - kMinute, "11 hours 59 minutes left"},
+        {12 * kHour, "12 hours left"},
+        {kDay - 1, "23 hours 59 minutes left"},
+        {kDay, "1 day left"},
+        {kDay + kHour, "1 day 1 hour left"},
+        {2 * kDay, "2 days left"},
+        {2 * kDay + 4 * kHour + 59 * kMinute, "2 days 4 hours left"},
+        {400 * kDay, "400 days left"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TimeLeftText(c.seconds), c.text) << c.seconds;
+    EXPECT_EQ(DurationText(2 * kDay + 4 * kHour), "2 days 4 hours");
+}
+
+TEST(DeadlineWarns, UnderTheHoursAndNothingSubmitted) {
+    const struct {
+        long long seconds;
+        int hours;
+        bool submitted, warns;
+    } cases[] = {
+        {12 * 3600, 12, false, false},     // exactly 12 hours: not yet
+        {12 * 3600 - 1, 12, false, true},  // a second under
+        {60, 12, false, true},
+        {0, 12, false, true},  // passed and nothing sent: still worth a warning
+        {-7200, 12, false, true},
+        {60, 12, true, false},  // submitted: nothing to warn about
+        {60, 0, false, false},  // the setting turns it off
+        {47 * 3600, 48, false, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeadlineWarns(c.seconds, c.hours, c.submitted), c.warns)
+            << c.seconds << " " << c.hours << " " << c.submitted;
+}
+
+TEST_F(PageGame, CountdownFromTheStoredDeadlineInZuluTime) {
+    GameStore& st = s.store;
+    st.SetDeadlineYear(2024);
+    st.SetDeadlineMonth(3);
+    st.SetDeadlineDay(7);
+    st.SetDeadlineHour(6);
+    st.SetDeadlineMinute(5);
+    const double local = DateFromCivil(2024, 3, 1, 10, 0, 0);
+    const struct {
+        double zulu;
+        const char* text;
+        bool warning;
+    } cases[] = {
+        {DateFromCivil(2024, 3, 5, 2, 5, 0), "2 days 4 hours left", false},
+        {DateFromCivil(2024, 3, 6, 18, 5, 0), "12 hours left", false},
+        {DateFromCivil(2024, 3, 6, 18, 6, 0), "11 hours 59 minutes left", true},
+        {DateFromCivil(2024, 3, 7, 5, 6, 0), "59 minutes left", true},
+        {DateFromCivil(2024, 3, 7, 6, 5, 0), "Deadline passed", true},
+        {DateFromCivil(2024, 3, 9, 0, 0, 0), "Deadline passed", true},
+    };
+    for (const auto& c : cases) {
+        const PowerPageContent page = BuildPowerPage(s, local, c.zulu);
+        EXPECT_EQ(page.timeLeft.text, c.text) << c.text;
+        EXPECT_EQ(page.timeLeft.warning, c.warning) << c.text;
+        EXPECT_EQ(page.timeLeft.colour, c.warning ? std::optional<Rgb>(kDarkRed) : std::nullopt) << c.text;
+    }
+    // Without a Zulu clock there is nothing to count down with.
+    EXPECT_EQ(BuildPowerPage(s, local).timeLeft.text, "");
+    // Orders sent from this computer this turn: the count goes on, the warning stops.
+    const double lastHour = DateFromCivil(2024, 3, 7, 5, 6, 0);
+    st.tables().LastSubmissionTime = local;
+    EXPECT_EQ(CountdownFor(s, lastHour).text, "59 minutes left");
+    EXPECT_FALSE(CountdownFor(s, lastHour).warning);
+    st.tables().LastSubmissionTime = 0;
+    s.DeadlineWarningHours = 0;
+    EXPECT_FALSE(CountdownFor(s, lastHour).warning);
+    s.DeadlineWarningHours = 1;
+    EXPECT_TRUE(CountdownFor(s, lastHour).warning);
+}
+
+TEST_F(PageGame, AnImpossibleDeadlineHasNoCountdown) {
+    const double zulu = DateFromCivil(2024, 3, 1, 10, 0, 0);
+    const struct {
+        int year, month, day, hour, minute;
+        bool counts;
+    } cases[] = {
+        {2024, 3, 7, 6, 5, true},      {2024, 2, 29, 23, 59, true}, {0, 0, 0, 0, 0, false},
+        {2024, 13, 7, 6, 5, false},    {2024, 0, 7, 6, 5, false},   {2024, 3, 0, 6, 5, false},
+        {2023, 2, 29, 6, 5, false},    {2024, 2, 30, 6, 5, false},  {2024, 3, 7, 24, 0, false},
+        {2024, 3, 7, 25, 5, false},    {2024, 3, 7, 6, 60, false},  {-5, 3, 7, 6, 5, false},
+        {32767, 12, 31, 23, 59, true},
+    };
+    GameStore& st = s.store;
+    for (const auto& c : cases) {
+        st.SetDeadlineYear(c.year);
+        st.SetDeadlineMonth(c.month);
+        st.SetDeadlineDay(c.day);
+        st.SetDeadlineHour(c.hour);
+        st.SetDeadlineMinute(c.minute);
+        const std::string at = std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day) +
+                               " " + std::to_string(c.hour) + ":" + std::to_string(c.minute);
+        EXPECT_EQ(SecondsToDeadline(st, zulu).has_value(), c.counts) << at;
+        EXPECT_EQ(CountdownFor(s, zulu).text.empty(), !c.counts) << at;
+    }
+    // A clock gone wild shows nothing rather than a number out of range.
+    st.SetDeadlineYear(2024);
+    st.SetDeadlineMonth(3);
+    st.SetDeadlineDay(7);
+    st.SetDeadlineHour(6);
+    st.SetDeadlineMinute(5);
+    for (double wild : {std::nan(""), 1e300, -1e300, HUGE_VAL})
+        EXPECT_FALSE(SecondsToDeadline(st, wild).has_value()) << wild;
+}
+
 }  // namespace
 }  // namespace corvane

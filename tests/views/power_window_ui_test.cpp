@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "data/loader.h"
@@ -380,7 +382,7 @@ TEST_F(PowerWindowTest, MenuHasEveryEntryAndGreysThoseNotYetThere) {
     QStringList titles;
     for (QAction* a : window->menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles, menus);
-    const char* working[] = {"mnuDownload",     "mnuScenario", "mnuExit",     "mnuLastWorld",
+    const char* working[] = {"mnuSubmit",       "mnuDownload", "mnuScenario", "mnuExit",       "mnuLastWorld",
                              "mnuLastSquadron", "mnuLastShip", "mnuLastArmy", "mnuAboutPlayer"};
     for (const char* name : working) EXPECT_TRUE(action(name)->isEnabled()) << name;
     const char* later[] = {
@@ -463,6 +465,110 @@ TEST_F(PowerWindowTest, DownloadWithoutConnectionEndsQuietly) {
 }
 
 // Not a check: CORVANE_SCREENSHOT=file.png keeps a picture of the page at its default size.
+TEST_F(PowerWindowTest, TimeLeftCountsDownAndWarnsInTheTitle) {
+    auto* left = find<QLabel>("lblTimeLeft");
+    EXPECT_EQ(left->text(), "5 days 15 hours left");  // to 9 May 2031, 06:00 Zulu
+    EXPECT_EQ(window->windowTitle(), "Power Home Page");
+    const QColor normal = textColour("lblDLLen");
+    EXPECT_EQ(textColour("lblTimeLeft"), normal);
+
+    now = DateFromCivil(2031, 5, 8, 20, 0, 0);
+    window->refresh();
+    EXPECT_EQ(left->text(), "10 hours left");
+    EXPECT_EQ(textColour("lblTimeLeft"), QColor(192, 0, 0));
+    EXPECT_EQ(window->windowTitle(), "Power Home Page - 10 hours left");
+
+    // While shown, the page counts down by itself.
+    window->show();
+    auto* timer = window->findChild<QTimer*>("tmrTimeLeft");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 60 * 1000);
+    now = DateFromCivil(2031, 5, 9, 5, 1, 0);
+    timer->start(1);
+    QTRY_COMPARE(left->text(), QStringLiteral("59 minutes left"));
+    EXPECT_EQ(window->windowTitle(), "Power Home Page - 59 minutes left");
+    window->hide();
+    EXPECT_FALSE(timer->isActive());
+
+    // Orders sent: the count stays, the warning goes.
+    s.store.tables().LastSubmissionTime = now;
+    window->refresh();
+    EXPECT_EQ(left->text(), "59 minutes left");
+    EXPECT_EQ(textColour("lblTimeLeft"), normal);
+    EXPECT_EQ(window->windowTitle(), "Power Home Page");
+
+    s.store.tables().LastSubmissionTime = 0;
+    now = DateFromCivil(2031, 5, 9, 6, 0, 0);
+    window->refresh();
+    EXPECT_EQ(left->text(), "Deadline passed");
+    EXPECT_EQ(window->windowTitle(), "Power Home Page - Deadline passed");
+
+    // An impossible date: no countdown and no warning, whatever the clock says.
+    s.store.SetDeadlineDay(31);
+    s.store.SetDeadlineMonth(4);
+    window->refresh();
+    EXPECT_TRUE(left->isHidden());
+    EXPECT_EQ(window->windowTitle(), "Power Home Page");
+}
+
+TEST_F(PowerWindowTest, MenuEntriesShowTheirKeys) {
+    EXPECT_EQ(action("mnuSubmit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(action("mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(action("mnuRulesArmies")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(action("mnuRulesArmies")->property("window").toString(), "frmRules:1");
+}
+
+class PowerWindowKeysTest : public PowerWindowTest {
+protected:
+    void SetUp() override {
+        PowerWindowTest::SetUp();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+};
+
+TEST_F(PowerWindowKeysTest, CtrlSSubmitsTheOrders) {
+    dialogs.answerNext(false);  // stay at "Exit Game?"
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(transfers.upload.calls, 1);
+    EXPECT_EQ(text("lblLastSub"), "Orders Previously Submitted");
+}
+
+TEST_F(PowerWindowKeysTest, CtrlQEndsTheGame) {
+    EXPECT_THROW(QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier), ExitCalled);
+}
+
+TEST_F(PowerWindowKeysTest, F1OpensTheRules) {
+    std::vector<std::string> opened;
+    windows.add("frmRules:1", [&] { opened.push_back("frmRules:1"); });
+    PowerWindow page(context);  // the menu enables what is registered when it is made
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QTest::keyClick(&page, Qt::Key_F1);
+    EXPECT_EQ(opened, std::vector<std::string>{"frmRules:1"});
+}
+
+TEST_F(PowerWindowKeysTest, EnterPressesTheFocusedButtonAndPicturesAreReachable) {
+    // The homeworld picture takes the focus and Enter opens the world view.
+    int shownWorld = 0;
+    views.setView(View::World, [&] { shownWorld = s.CurrentWorld; });
+    auto* picture = find<QLabel>("imgWorld");
+    EXPECT_EQ(picture->focusPolicy(), Qt::TabFocus);
+    picture->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picture, Qt::Key_Return);
+    EXPECT_EQ(shownWorld, s.store.tables().PowerHomeworld[kHomePower]);
+
+    window->show();
+    auto* submit = find<QPushButton>("cmdSubmit");
+    submit->setFocus(Qt::TabFocusReason);
+    dialogs.answerNext(false);
+    QTest::keyClick(submit, Qt::Key_Return);
+    EXPECT_EQ(transfers.upload.calls, 1);
+}
+
 TEST_F(PowerWindowTest, Screenshot) {
     const char* file = std::getenv("CORVANE_SCREENSHOT");
     if (!file) GTEST_SKIP() << "set CORVANE_SCREENSHOT to keep a picture";
