@@ -90,8 +90,12 @@ SignInWindow::SignInWindow(SignInFlow& flow, Program& program, LogoSource logo, 
     games_->setToolTip(QString::fromLatin1(kCboGames.toolTip));
     gamesLabel_ = kit::FieldLabel(this, "lblGames", QString::fromLatin1(kCboGames.caption), games_);
     form->addRow(gamesLabel_, games_);
-    games_->setVisible(false);  // until the games on disk are known
-    gamesLabel_->setVisible(false);
+    // The row keeps its place from the start, so that the window does not grow once the games
+    // on disk are known; without remembering there is no row.
+    const bool remembering = flow_.memory() && flow_.memory()->enabled();
+    games_->setVisible(remembering);
+    gamesLabel_->setVisible(remembering);
+    games_->setEnabled(false);
     connect(games_, &QComboBox::activated, this, &SignInWindow::pickGame);
     form->setFormAlignment(Qt::AlignHCenter);
 
@@ -118,6 +122,8 @@ SignInWindow::SignInWindow(SignInFlow& flow, Program& program, LogoSource logo, 
     version->setAlignment(Qt::AlignRight);
 
     auto* layout = new QVBoxLayout(this);
+    // The size the contents ask for, wrapped text included: nothing is squeezed over the picture.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(picture_);
     layout->addWidget(instructions);
     layout->addLayout(form);
@@ -149,11 +155,10 @@ void SignInWindow::finishOpening() {
     const SignInMemory* memory = flow_.memory();
     if (!memory || !memory->enabled()) return;
     const std::vector<KnownGame> known = ScanKnownGames(flow_.session().DataRoot);
-    if (known.empty()) return;
-    games_->addItem(QString());  // nothing picked yet
     for (const KnownGame& g : known) games_->addItem(GameText(KnownGameText(g)), g.gameCode);
-    games_->setVisible(true);
-    gamesLabel_->setVisible(true);
+    games_->setCurrentIndex(-1);
+    games_->setPlaceholderText(known.empty() ? "No games on this computer yet" : "Pick a game on this computer");
+    games_->setEnabled(!known.empty());
 }
 
 void SignInWindow::pickGame(int index) {

@@ -200,14 +200,18 @@ TEST_F(SignInWindowTest, StartsWithTheLastSignInAndOffersTheGamesOnDisk) {
 
     auto* games = w.findChild<QComboBox*>("cboGames");
     ASSERT_NE(games, nullptr);
+    EXPECT_FALSE(games->isEnabled());
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    // The games on disk come after the window's first paint.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return games->isVisible(); }));
+    // The games on disk come after the window's first paint, in the place kept for them.
+    const QSize shown = w.size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return games->isEnabled(); }));
+    EXPECT_EQ(w.size(), shown);
     EXPECT_EQ(w.focusWidget(), w.findChild<QLineEdit*>("txtPass"));  // the rest is filled in
     QStringList items;
     for (int i = 0; i < games->count(); ++i) items << games->itemText(i);
-    EXPECT_EQ(items, (QStringList{"", "3 - Valdorian League, turn 4", "8 - Ninth Reach, turn 11"}));
+    EXPECT_EQ(items, (QStringList{"3 - Valdorian League, turn 4", "8 - Ninth Reach, turn 11"}));
+    EXPECT_EQ(games->currentIndex(), -1);  // nothing picked yet
     EXPECT_EQ(w.findChild<QLabel*>("lblGames")->buddy(), games);
 
     // Picking a game fills in its code; the sign-in that follows is the one remembered.
@@ -222,6 +226,19 @@ TEST_F(SignInWindowTest, StartsWithTheLastSignInAndOffersTheGamesOnDisk) {
     EXPECT_EQ(s.CurrentPower, 2);
     EXPECT_EQ(memory.last(), (LastSignIn{"ann", "8"}));
     w.hide();
+}
+
+TEST_F(SignInWindowTest, NoGamesOnDiskYet) {
+    const SignInMemory memory(dir.path() / "config", true);
+    flow.setMemory(&memory);
+    SignInWindow w(flow, program, QPixmap());
+    w.finishOpening();
+    auto* games = w.findChild<QComboBox*>("cboGames");
+    EXPECT_TRUE(games->isVisibleTo(&w));
+    EXPECT_FALSE(games->isEnabled());
+    EXPECT_EQ(games->count(), 0);
+    EXPECT_EQ(games->placeholderText(), "No games on this computer yet");
+    EXPECT_EQ(w.focusWidget(), w.findChild<QLineEdit*>("txtUser"));
 }
 
 TEST_F(SignInWindowTest, RememberingSwitchedOffOffersNothing) {
