@@ -3,14 +3,15 @@
 # the update installer side by side, the desktop entry (valid, starting the installed program)
 # and the icon; the installed programs answer --help without a display, and the installed
 # update installer replaces the installed program and starts it.
-#   install_test.sh BUILD_DIR
+#   install_test.sh BUILD_DIR [CMAKE]
 set -euo pipefail
 build=$1
+cmake=${2:-cmake}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "install_test: $*" >&2; exit 1; }
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 bin=$prefix/bin
 id=org.corvane.Corvane
