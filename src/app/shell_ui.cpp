@@ -37,6 +37,7 @@ AppShell::AppShell(const Settings& settings)
     : settings_(settings),
       jobs_(session_, settings_, dialogs_, progress_, status_, program_),
       flow_(session_, dialogs_, program_, jobs_, progress_),
+      memory_(settings_.configDir, settings_.rememberSignIn),
       views_(session_),
       context_{session_, dialogs_, program_, jobs_, progress_, status_, views_, openers_, LocalDateNow, ZuluDateNow} {
     session_.DataRoot = settings_.dataRoot;
@@ -44,7 +45,10 @@ AppShell::AppShell(const Settings& settings)
     busyFilter_ = new BusyInputFilter(session_, qApp);
     qApp->installEventFilter(busyFilter_);
     registerWindows();
-    signIn_ = std::make_unique<SignInWindow>(flow_, program_, Pictures::shared().get("LOGO"));
+    flow_.setMemory(&memory_);
+    // The title picture is drawn once the window shows: the window appears sooner.
+    signIn_ = std::make_unique<SignInWindow>(
+        flow_, program_, [] { return Pictures::shared().get("LOGO"); }, Pictures::sizeOf("LOGO"));
     QObject::connect(signIn_.get(), &SignInWindow::gameStarted, [this] {
         signIn_->hide();
         views_.go(View::Power, 0, nullptr);

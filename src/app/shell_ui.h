@@ -55,6 +55,7 @@ private:
     StatusWindow status_;
     TransferJobs jobs_;
     SignInFlow flow_;
+    SignInMemory memory_;
     ViewSwitcher views_;
     WindowOpeners openers_;
     WindowContext context_;

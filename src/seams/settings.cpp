@@ -15,6 +15,12 @@ fs::path Settings::DefaultDataRoot(const EnvLookup& env) {
     return fs::path("corvane-data");
 }
 
+fs::path Settings::DefaultConfigDir(const EnvLookup& env) {
+    if (const char* x = env("XDG_CONFIG_HOME"); x && *x) return fs::path(x) / "corvane";
+    if (const char* h = env("HOME"); h && *h) return fs::path(h) / ".config" / "corvane";
+    return fs::path("corvane-config");
+}
+
 namespace {
 
 bool ParseInt(const std::string& s, int lo, int hi, int& out) {
@@ -26,7 +32,9 @@ bool ParseInt(const std::string& s, int lo, int hi, int& out) {
 }
 
 // Switches that stand alone on the command line mean yes.
-bool IsSwitch(const std::string& flag) { return flag == "--passive" || flag == "--accept-unsigned-updates"; }
+bool IsSwitch(const std::string& flag) {
+    return flag == "--passive" || flag == "--accept-unsigned-updates" || flag == "--remember-sign-in";
+}
 
 bool ParseBool(const std::string& s, bool& out) {
     if (s == "1" || s == "yes" || s == "on" || s == "true") return out = true, true;
@@ -59,6 +67,9 @@ constexpr Option kOptions[] = {
     {"--deadline-warning-hours", "CORVANE_DEADLINE_WARNING_HOURS",
      "warn on the home page when fewer hours are left before the deadline and no orders were submitted "
      "(default 12; 0 never warns)"},
+    {"--config-dir", "CORVANE_CONFIG_DIR", "folder of the remembered sign-in (default ~/.config/corvane)"},
+    {"--remember-sign-in", "CORVANE_REMEMBER_SIGN_IN",
+     "no: neither offer the games on disk nor keep the last user name and game code (default yes)"},
 };
 
 std::string Apply(Settings& s, const std::string& key, const std::string& v) {
@@ -86,8 +97,12 @@ std::string Apply(Settings& s, const std::string& key, const std::string& v) {
         if (!ParseBool(v, s.acceptUnsignedUpdates)) return bad();
     } else if (key == "--deadline-warning-hours") {
         if (!ParseInt(v, 0, 8760, s.deadlineWarningHours)) return bad();
+    } else if (key == "--config-dir") s.configDir = v;
+    else if (key == "--remember-sign-in") {
+        if (!ParseBool(v, s.rememberSignIn)) return bad();
     }
-    if ((key == "--host" || key == "--account" || key == "--data-root") && v.empty()) return bad();
+    if ((key == "--host" || key == "--account" || key == "--data-root" || key == "--config-dir") && v.empty())
+        return bad();
     return "";
 }
 
@@ -96,6 +111,7 @@ std::string Apply(Settings& s, const std::string& key, const std::string& v) {
 SettingsParse ParseSettings(const std::vector<std::string>& args, EnvLookup env) {
     SettingsParse r;
     r.settings.dataRoot = Settings::DefaultDataRoot(env);
+    r.settings.configDir = Settings::DefaultConfigDir(env);
     // An option overrides its variable, so a bad variable only counts when no option replaces it.
     std::vector<std::pair<std::string, std::string>> envErrors;  // key, message
     for (const Option& o : kOptions) {

@@ -26,11 +26,14 @@ struct Settings {
     std::filesystem::path updateKeys;    // file of the public keys trusted to sign client updates
     bool acceptUnsignedUpdates = false;  // from hosts that sign nothing: checksums only
     int deadlineWarningHours = 12;       // the home page warns with less left and no orders sent; 0 never
+    std::filesystem::path configDir;     // $XDG_CONFIG_HOME/corvane (or ~/.config/corvane)
+    bool rememberSignIn = true;          // offer the games on disk and fill in the last sign-in
     // The settings as the command line gave them ("--flag=value"), handed on to an updated client.
     std::vector<std::string> commandLine;
 
     static std::filesystem::path DefaultDataRoot();
-    static std::filesystem::path DefaultDataRoot(const EnvLookup& env);  // from XDG_DATA_HOME or HOME
+    static std::filesystem::path DefaultDataRoot(const EnvLookup& env);   // from XDG_DATA_HOME or HOME
+    static std::filesystem::path DefaultConfigDir(const EnvLookup& env);  // from XDG_CONFIG_HOME or HOME
 };
 
 struct SettingsParse {

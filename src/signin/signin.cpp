@@ -110,6 +110,7 @@ bool SignInFlow::SignIn(const Fields& f) {
         return false;
     }
     s_.CurrentPower = p;
+    if (memory_) memory_->remember(f.user, s_.GameNumber);
     StartGame();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "data/session.h"
 #include "seams/dialogs.h"
 #include "seams/transfers.h"
+#include "signin/remembered.h"
 
 namespace corvane {
 
@@ -52,6 +53,9 @@ public:
     void StartGame();
 
     Session& session() { return s_; }
+    // Where a successful sign-in is remembered; none by default.
+    void setMemory(const SignInMemory* memory) { memory_ = memory; }
+    const SignInMemory* memory() const { return memory_; }
 
 private:
     bool DownloadWithRetries();
@@ -64,6 +68,7 @@ private:
     Program& program_;
     Transfers& transfers_;
     Progress& progress_;
+    const SignInMemory* memory_ = nullptr;
 };
 
 }  // namespace corvane

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "kit/game_text_ui.h"
@@ -40,19 +42,25 @@ constexpr kit::ControlSpec kCmdEmerDL{"cmdEmerDL", "Emergency Download",
                                       "Please do not select this button unless instructed to do so"};
 constexpr kit::ControlSpec kCmdExit{"cmdExit", "Exit Program"};
 constexpr kit::ControlSpec kLblVer{"lblVer"};
+constexpr kit::ControlSpec kCboGames{"cboGames", "&Remembered Games",
+                                     "The games on this computer: picking one fills in its game code"};
 
 }  // namespace
 
 SignInWindow::SignInWindow(SignInFlow& flow, Program& program, const QPixmap& logo, QWidget* parent)
-    : QWidget(parent), flow_(flow), program_(program) {
+    : SignInWindow(
+          flow, program, [logo] { return logo; }, logo.size(), parent) {}
+
+SignInWindow::SignInWindow(SignInFlow& flow, Program& program, LogoSource logo, QSize logoSize, QWidget* parent)
+    : QWidget(parent), flow_(flow), program_(program), logo_(std::move(logo)) {
     setObjectName("frmSignOn");
     setWindowTitle("Sign in to Corvane Game");
     // No close, minimise or maximise box: the player leaves through the buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    QLabel* picture = kit::PictureLabel(this, kImgLogo.name, "Corvane");
-    picture->setPixmap(logo);
-    picture->setAlignment(Qt::AlignCenter);
+    picture_ = kit::PictureLabel(this, kImgLogo.name, "Corvane");
+    picture_->setMinimumSize(logoSize);
+    picture_->setAlignment(Qt::AlignCenter);
 
     QLabel* instructions = kit::Label(this, kLbl04);
     instructions->setWordWrap(true);
@@ -77,6 +85,18 @@ SignInWindow::SignInWindow(SignInFlow& flow, Program& program, const QPixmap& lo
     form->addRow(kit::FieldLabel(this, "lblUser", "&User Name", user_), user_);
     form->addRow(kit::FieldLabel(this, "lblPass", "&Password", pass_), pass_);
     form->addRow(kit::FieldLabel(this, "lblGame", "&Game Code", game_), game_);
+    games_ = new QComboBox(this);
+    games_->setObjectName(kCboGames.name);
+    games_->setToolTip(QString::fromLatin1(kCboGames.toolTip));
+    gamesLabel_ = kit::FieldLabel(this, "lblGames", QString::fromLatin1(kCboGames.caption), games_);
+    form->addRow(gamesLabel_, games_);
+    // The row keeps its place from the start, so that the window does not grow once the games
+    // on disk are known; without remembering there is no row.
+    const bool remembering = flow_.memory() && flow_.memory()->enabled();
+    games_->setVisible(remembering);
+    gamesLabel_->setVisible(remembering);
+    games_->setEnabled(false);
+    connect(games_, &QComboBox::activated, this, &SignInWindow::pickGame);
     form->setFormAlignment(Qt::AlignHCenter);
 
     auto button = [this](const kit::ControlSpec& control) {
@@ -101,12 +121,48 @@ SignInWindow::SignInWindow(SignInFlow& flow, Program& program, const QPixmap& lo
     version->setAlignment(Qt::AlignRight);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(picture);
+    // The size the contents ask for, wrapped text included: nothing is squeezed over the picture.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(picture_);
     layout->addWidget(instructions);
     layout->addLayout(form);
     layout->addLayout(row);
     layout->addWidget(version);
+
+    if (const SignInMemory* memory = flow_.memory()) {
+        const LastSignIn last = memory->last();
+        user_->setText(GameText(last.user));
+        game_->setText(GameText(last.gameCode));
+    }
+    // The player types the password first when the rest is already there.
+    (!user_->text().isEmpty() && !game_->text().isEmpty() ? pass_ : user_)->setFocus();
     recolour();
+}
+
+void SignInWindow::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    if (!finishPosted_) {
+        finishPosted_ = true;
+        QTimer::singleShot(0, this, &SignInWindow::finishOpening);
+    }
+}
+
+void SignInWindow::finishOpening() {
+    if (opened_) return;
+    opened_ = true;
+    if (logo_) picture_->setPixmap(logo_());
+    const SignInMemory* memory = flow_.memory();
+    if (!memory || !memory->enabled()) return;
+    const std::vector<KnownGame> known = ScanKnownGames(flow_.session().DataRoot);
+    for (const KnownGame& g : known) games_->addItem(GameText(KnownGameText(g)), g.gameCode);
+    games_->setCurrentIndex(-1);
+    games_->setPlaceholderText(known.empty() ? "No games on this computer yet" : "Pick a game on this computer");
+    games_->setEnabled(!known.empty());
+}
+
+void SignInWindow::pickGame(int index) {
+    const QVariant code = games_->itemData(index);
+    if (code.isValid()) game_->setText(QString::number(code.toInt()));
 }
 
 void SignInWindow::recolour() {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 #include <cmath>
 
+#include "signin/remembered.h"
+#include "signin/signin_window.h"
 #include "support/temp_dir.h"
 
 namespace corvane {
@@ -41,6 +44,21 @@ protected:
     testing::TempDir dir;
     AppShell shell;
 };
+
+// The program's sign-in window reads the remembered sign-in from the configuration folder.
+TEST(ShellSignIn, StartsWithTheRememberedSignInUnlessSwitchedOff) {
+    testing::TempDir dir;
+    ASSERT_TRUE(SignInMemory(dir / "config", true).remember("ann", 5));
+    for (const bool remember : {true, false}) {
+        Settings st;
+        st.dataRoot = dir / "Data";
+        st.configDir = dir / "config";
+        st.rememberSignIn = remember;
+        AppShell shell(st);
+        EXPECT_EQ(shell.signIn().findChild<QLineEdit*>("txtUser")->text(), remember ? "ann" : "");
+        EXPECT_EQ(shell.signIn().findChild<QLineEdit*>("txtGame")->text(), remember ? "5" : "");
+    }
+}
 
 TEST_F(ShellWindowsTest, MessageColonyAndRulesWindowsAreRegistered) {
     for (const char* name : {"frmMsg", "frmMsgSend", "frmEvents", "frmComColCalc", "frmComDistColMods"})

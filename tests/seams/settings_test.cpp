@@ -41,7 +41,34 @@ TEST(Settings, Defaults) {
     EXPECT_EQ(s.updateKeys, fs::path());
     EXPECT_FALSE(s.acceptUnsignedUpdates);
     EXPECT_EQ(s.deadlineWarningHours, 12);
+    EXPECT_EQ(s.configDir, fs::path("/home/p/.config/corvane"));
+    EXPECT_TRUE(s.rememberSignIn);
     EXPECT_TRUE(s.commandLine.empty());
+}
+
+TEST(Settings, ConfigFolderFollowsTheUsersConfigFolder) {
+    struct Case {
+        Env env;
+        fs::path dir;
+    };
+    const std::vector<Case> cases = {
+        {{{"XDG_CONFIG_HOME", "/x"}, {"HOME", "/h"}}, "/x/corvane"},
+        {{{"XDG_CONFIG_HOME", ""}, {"HOME", "/h"}}, "/h/.config/corvane"},
+        {{}, "corvane-config"},
+        {{{"XDG_CONFIG_HOME", "/x"}, {"CORVANE_CONFIG_DIR", "/c"}}, "/c"},
+    };
+    for (const Case& c : cases) {
+        const SettingsParse r = Parse({}, c.env);
+        EXPECT_EQ(r.error, "");
+        EXPECT_EQ(r.settings.configDir, c.dir);
+    }
+}
+
+TEST(Settings, RememberSignInIsASwitchThatIsOnByDefault) {
+    EXPECT_TRUE(Parse({"--remember-sign-in"}, {{"CORVANE_REMEMBER_SIGN_IN", "no"}}).settings.rememberSignIn);
+    EXPECT_FALSE(Parse({"--remember-sign-in=no"}, {}).settings.rememberSignIn);
+    EXPECT_FALSE(Parse({}, {{"CORVANE_REMEMBER_SIGN_IN", "off"}}).settings.rememberSignIn);
+    EXPECT_NE(Parse({}, {{"CORVANE_REMEMBER_SIGN_IN", "sometimes"}}).error, "");
 }
 
 TEST(Settings, DataRootFollowsTheUsersDataFolder) {
@@ -102,6 +129,10 @@ const std::vector<Setting>& AllSettings() {
          [](const Settings& s) { return std::string(s.acceptUnsignedUpdates ? "yes" : "no"); }},
         {"--deadline-warning-hours", "CORVANE_DEADLINE_WARNING_HOURS", "24", "6",
          [](const Settings& s) { return std::to_string(s.deadlineWarningHours); }},
+        {"--config-dir", "CORVANE_CONFIG_DIR", "/env/conf", "/opt/conf",
+         [](const Settings& s) { return s.configDir.string(); }},
+        {"--remember-sign-in", "CORVANE_REMEMBER_SIGN_IN", "no", "yes",
+         [](const Settings& s) { return std::string(s.rememberSignIn ? "yes" : "no"); }},
     };
     return all;
 }
@@ -219,7 +250,7 @@ TEST(Settings, DeadlineWarningHoursFromNoneToAYear) {
 }
 
 TEST(Settings, EmptyNamesAreRefused) {
-    for (const char* flag : {"--host", "--account", "--data-root"}) {
+    for (const char* flag : {"--host", "--account", "--data-root", "--config-dir"}) {
         EXPECT_NE(Parse({flag, ""}, {}).error, "") << flag;
         EXPECT_NE(Parse({std::string(flag) + "="}, {}).error, "") << flag;
     }
@@ -232,7 +263,8 @@ TEST(Settings, LineBreaksAreRefusedEverywhere) {
         for (const Setting& s : AllSettings()) {
             const std::string v = std::string(s.optionValue) + br + "QUIT";
             const std::string flag = s.flag;
-            if (flag != "--passive" && flag != "--accept-unsigned-updates") {  // switches take no separate value
+            // Switches take no separate value.
+            if (flag != "--passive" && flag != "--accept-unsigned-updates" && flag != "--remember-sign-in") {
                 EXPECT_NE(Parse({s.flag, v}, {}).error, "") << s.flag;
             }
             EXPECT_NE(Parse({std::string(s.flag) + "=" + v}, {}).error, "") << s.flag;

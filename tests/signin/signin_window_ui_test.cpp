@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +10,8 @@
 
 #include "data/credentials.h"
 #include "data/file_io.h"
+#include "data/layout.h"
+#include "signin/remembered.h"
 #include "signin/signin_window.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
@@ -59,6 +62,16 @@ protected:
         g.SetStoredUserName(2, EncodeUserName("ann"));
         g.SetStoredPassword(2, EncodePassword("pw"));
     }
+    // A game folder as a download leaves it: complete files, the player's power 2 named.
+    void writeGame(int code, int turn, const std::string& powerName) {
+        const fs::path folder = dir.path() / GameFolderName(code);
+        fileio::CreateFolderQuietly(folder);
+        for (FileId f : {FileId::Environ, FileId::Power, FileId::Visited})
+            fileio::WriteAll(GameStore(folder).filePath(f, 2), fileio::Bytes(static_cast<size_t>(CatalogueSize(f)), 0));
+        writeEnviron(folder, turn);
+        GameStore(folder).SetPowerName(2, powerName);
+    }
+    QString text(QWidget& w, const char* field) { return w.findChild<QLineEdit*>(field)->text(); }
     void type(const char* field, const QString& text) {
         auto* e = window.findChild<QLineEdit*>(field);
         ASSERT_NE(e, nullptr) << field;
@@ -171,6 +184,74 @@ TEST_F(SignInWindowTest, NoConnectionSignsInFromTheDataOnDisk) {
     QTest::keyClick(window.findChild<QLineEdit*>("txtGame"), Qt::Key_Return);  // Enter means "Sign In"
     EXPECT_EQ(started.count(), 1);
     EXPECT_EQ(s.CurrentPower, 2);
+}
+
+TEST_F(SignInWindowTest, StartsWithTheLastSignInAndOffersTheGamesOnDisk) {
+    writeGame(3, 4, "Valdorian League");
+    writeGame(8, 11, "Ninth Reach");
+    fileio::CreateFolderQuietly(dir.path() / GameFolderName(9));  // a download that never came
+    const SignInMemory memory(dir.path() / "config", true);
+    ASSERT_TRUE(memory.remember("ann", 3));
+    flow.setMemory(&memory);
+    SignInWindow w(flow, program, QPixmap());
+    EXPECT_EQ(text(w, "txtUser"), "ann");
+    EXPECT_EQ(text(w, "txtGame"), "3");
+    EXPECT_EQ(text(w, "txtPass"), "");
+
+    auto* games = w.findChild<QComboBox*>("cboGames");
+    ASSERT_NE(games, nullptr);
+    EXPECT_FALSE(games->isEnabled());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // The games on disk come after the window's first paint, in the place kept for them.
+    const QSize shown = w.size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return games->isEnabled(); }));
+    EXPECT_EQ(w.size(), shown);
+    EXPECT_EQ(w.focusWidget(), w.findChild<QLineEdit*>("txtPass"));  // the rest is filled in
+    QStringList items;
+    for (int i = 0; i < games->count(); ++i) items << games->itemText(i);
+    EXPECT_EQ(items, (QStringList{"3 - Valdorian League, turn 4", "8 - Ninth Reach, turn 11"}));
+    EXPECT_EQ(games->currentIndex(), -1);  // nothing picked yet
+    EXPECT_EQ(w.findChild<QLabel*>("lblGames")->buddy(), games);
+
+    // Picking a game fills in its code; the sign-in that follows is the one remembered.
+    games->setFocus();
+    QTest::keyClick(games, Qt::Key_Down);
+    QTest::keyClick(games, Qt::Key_Down);
+    EXPECT_EQ(text(w, "txtGame"), "8");
+    auto* pass = w.findChild<QLineEdit*>("txtPass");
+    QTest::keyClicks(pass, "pw");
+    QTest::keyClick(pass, Qt::Key_Return);
+    EXPECT_EQ(s.GameNumber, 8);
+    EXPECT_EQ(s.CurrentPower, 2);
+    EXPECT_EQ(memory.last(), (LastSignIn{"ann", "8"}));
+    w.hide();
+}
+
+TEST_F(SignInWindowTest, NoGamesOnDiskYet) {
+    const SignInMemory memory(dir.path() / "config", true);
+    flow.setMemory(&memory);
+    SignInWindow w(flow, program, QPixmap());
+    w.finishOpening();
+    auto* games = w.findChild<QComboBox*>("cboGames");
+    EXPECT_TRUE(games->isVisibleTo(&w));
+    EXPECT_FALSE(games->isEnabled());
+    EXPECT_EQ(games->count(), 0);
+    EXPECT_EQ(games->placeholderText(), "No games on this computer yet");
+    EXPECT_EQ(w.focusWidget(), w.findChild<QLineEdit*>("txtUser"));
+}
+
+TEST_F(SignInWindowTest, RememberingSwitchedOffOffersNothing) {
+    writeGame(3, 4, "Valdorian League");
+    ASSERT_TRUE(SignInMemory(dir.path() / "config", true).remember("ann", 3));
+    const SignInMemory off(dir.path() / "config", false);
+    flow.setMemory(&off);
+    SignInWindow w(flow, program, QPixmap());
+    w.finishOpening();
+    EXPECT_EQ(text(w, "txtUser"), "");
+    EXPECT_EQ(text(w, "txtGame"), "");
+    EXPECT_FALSE(w.findChild<QComboBox*>("cboGames")->isVisibleTo(&w));
+    EXPECT_FALSE(w.findChild<QLabel*>("lblGames")->isVisibleTo(&w));
 }
 
 TEST_F(SignInWindowTest, ExitAndClosingEndTheRun) {
