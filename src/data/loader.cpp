@@ -225,10 +225,9 @@ void LoadGameData(GameStore& store, int cp, Progress* progress) {
     NullProgress none;
     Progress& pr = progress ? *progress : none;
     GameTables& t = store.tables();
-    const Snapshot snap(store,
-                        {FileId::Environ, FileId::Power, FileId::Allies, FileId::System, FileId::World1, FileId::World2,
-                         FileId::Ship1, FileId::Ship2, FileId::Ship3, FileId::Army1, FileId::Army2, FileId::Army3,
-                         FileId::Sched});
+    const Snapshot snap(store, {FileId::Environ, FileId::Power, FileId::Allies, FileId::System, FileId::World1,
+                                FileId::World2, FileId::Ship1, FileId::Ship2, FileId::Ship3, FileId::Army1,
+                                FileId::Army2, FileId::Army3, FileId::Sched});
     t.TurnNumber = snap.num(F::TurnNumber, 0);
     t.ScenarioCode = snap.num(F::ScenarioCode, 0);
     pr.setTitle("Loading Game Data\r- Please Wait");
