@@ -95,6 +95,7 @@ ListPanel::ListPanel(QWidget* parent, const char* listName, bool findBox) : QWid
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     model_ = new ListModel(this);
+    if (findBox) find_ = new QLineEdit(this);  // made first, so that Tab runs from the box to the list
     auto* table = new ChoosingTable(this);
     table_ = table;
     table_->setObjectName(QString::fromLatin1(listName));
@@ -104,13 +105,13 @@ ListPanel::ListPanel(QWidget* parent, const char* listName, bool findBox) : QWid
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
+    table_->setTabKeyNavigation(false);  // rows are chosen whole: Tab goes on to the next control
     table_->verticalHeader()->setVisible(false);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setSectionsClickable(false);
     if (findBox) {
         auto* row = new QHBoxLayout;
-        find_ = new QLineEdit(this);
         find_->setObjectName(QStringLiteral("txtFind"));
         find_->setPlaceholderText(QStringLiteral("Type to narrow the list"));
         find_->setClearButtonEnabled(true);
@@ -119,7 +120,6 @@ ListPanel::ListPanel(QWidget* parent, const char* listName, bool findBox) : QWid
         layout->addLayout(row);
         connect(find_, &QLineEdit::textChanged, this, [this](const QString& t) { model_->setFilter(ToGameText(t)); });
         setFocusProxy(find_);
-        QWidget::setTabOrder(find_, table_);
     } else {
         setFocusProxy(table_);
     }

@@ -142,7 +142,6 @@ JumpPathMenuWindow::JumpPathMenuWindow(WindowContext& context, QWidget* parent)
     root->addLayout(lists, 1);
     for (ListPanel* list : {starts_, destinations_}) {
         list->table()->setToolTip(QString::fromLatin1(kListTip));
-        list->table()->setTabKeyNavigation(false);  // one column: Tab goes on to the next control
         list->setMinimumSize(260, 300);
         list->findBox()->setObjectName(list == starts_ ? QStringLiteral("txtFindStart")
                                                        : QStringLiteral("txtFindDest"));

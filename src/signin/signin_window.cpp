@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -112,6 +113,7 @@ SignInWindow::SignInWindow(SignInFlow& flow, Program& program, LogoSource logo, 
     connect(skip, &QPushButton::clicked, this, [this] { run(&SignInFlow::SignInWithoutDownload); });
     connect(emergency, &QPushButton::clicked, this, [this] { run(&SignInFlow::EmergencyDownload); });
     connect(exit, &QPushButton::clicked, this, [this] { program_.exitNow(0); });
+    exit_ = exit;
 
     auto* row = new QHBoxLayout;
     for (QPushButton* b : buttons_) row->addWidget(b);
@@ -191,6 +193,15 @@ void SignInWindow::run(bool (SignInFlow::*action)(SignInFlow::Fields&)) {
 void SignInWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
     program_.exitNow(0);  // closing the window means "Exit Program"
+}
+
+// Esc is "Exit Program", and like the button it waits while a sign-in runs.
+void SignInWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        if (exit_->isEnabled()) exit_->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 }  // namespace corvane

@@ -31,6 +31,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
@@ -50,6 +51,7 @@ private:
     bool opened_ = false;
     bool finishPosted_ = false;
     QPushButton* signIn_;
+    QPushButton* exit_ = nullptr;
     QList<QPushButton*> buttons_;
 };
 

@@ -77,6 +77,10 @@ TEST(ListPanelKeys, EnterInTheFindBoxChoosesTheFirstMatch) {
     QTest::keyClick(find, Qt::Key_Down);
     EXPECT_TRUE(panel->table()->hasFocus());
     EXPECT_EQ(panel->currentUnit(), 11);
+
+    // Tab leaves the list for the next control instead of walking its cells.
+    QTest::keyClick(panel->table(), Qt::Key_Tab);
+    EXPECT_TRUE(cancel->hasFocus());
 }
 
 }  // namespace

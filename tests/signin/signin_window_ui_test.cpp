@@ -257,6 +257,7 @@ TEST_F(SignInWindowTest, RememberingSwitchedOffOffersNothing) {
 TEST_F(SignInWindowTest, ExitAndClosingEndTheRun) {
     EXPECT_THROW(click("cmdExit"), ExitCalled);
     EXPECT_THROW(window.close(), ExitCalled);
+    EXPECT_THROW(QTest::keyClick(&window, Qt::Key_Escape), ExitCalled);
 }
 
 }  // namespace
