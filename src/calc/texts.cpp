@@ -41,7 +41,7 @@ std::string CivText(const Game& g, int code, int target) {
     return CivilianLoadPhrase(code) + (target > 0 ? PowerNameText(g.store, target) : "-- Select Type --");
 }
 
-std::string JumpsText(int jumps) { return jumps == 1 ? " system (1 jump)" : " system (" + N(jumps) + " jumps)"; }
+std::string JumpsText(int jumps) { return " system (" + JumpCountText(jumps) + ")"; }
 
 std::string GoToPrefix(int code) {
     switch (code) {
@@ -55,6 +55,11 @@ std::string GoToPrefix(int code) {
 }
 
 }  // namespace
+
+std::string JumpCountText(int jumps) {
+    if (jumps <= 0) return "no path";
+    return jumps == 1 ? "1 jump" : N(jumps) + " jumps";
+}
 
 std::string ShipTypeName(int type) {
     switch (type) {

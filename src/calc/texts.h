@@ -12,6 +12,8 @@ std::string ShipTypeName(int type);
 std::string ArmyTypeName(int type);
 std::string TechName(int tech);   // 1-11
 std::string OrderText(int code);  // the verb phrase of an order code
+// "1 jump", "3 jumps", or "no path" for 0: a charted path is not known (never "0 jumps").
+std::string JumpCountText(int jumps);
 // "Load one civilian of " ... "Load five civilians of " for the civilian-loading order families.
 std::string CivilianLoadPhrase(int code);
 // A power's name as the store gives it ("power number error" for 0, "Helots" for 200).

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "calc/game.h"
+#include "calc/texts.h"
 #include "calc/unit_figures.h"
 #include "orders/ship_orders_page.h"
 
@@ -19,11 +20,6 @@ bool OwnShip(const Session& s, int ship) {
 }
 
 bool SquadronNumber(int q) { return q >= 1 && q <= kSquadronsPerPower; }
-
-std::string JumpsText(int n) {
-    if (n == 0) return "no path";
-    return n == 1 ? "1 jump" : std::to_string(n) + " jumps";
-}
 
 std::string Folded(const std::string& text) {
     std::string f = text;
@@ -81,7 +77,7 @@ GoToContent BuildGoToPage(const Session& s, GoToUnit unit, const GoToSwitches& s
         for (int n = 1; n <= systems; ++n) {
             if (n == from || !(t.SystemKnown[n] || charted[n])) continue;
             std::string text = t.SystemName[n];
-            if (sw.jumps) text += " (" + JumpsText(jumpsTo(n)) + ")";
+            if (sw.jumps) text += " (" + JumpCountText(jumpsTo(n)) + ")";
             c.destinations.rows.push_back({n, {std::move(text)}, false, {}});
         }
     } else {
@@ -91,7 +87,7 @@ GoToContent BuildGoToPage(const Session& s, GoToUnit unit, const GoToSwitches& s
             const int n = SystemOfWorld(g, w);
             if (n < 1 || n == from) continue;
             std::string text = t.WorldName[w] + " (in " + t.SystemName[n] + " system";
-            text += sw.jumps ? "; " + JumpsText(jumpsTo(n)) + ")" : ")";
+            text += sw.jumps ? "; " + JumpCountText(jumpsTo(n)) + ")" : ")";
             c.destinations.rows.push_back({n, {std::move(text)}, false, {}});
         }
     }

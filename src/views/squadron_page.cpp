@@ -196,7 +196,7 @@ std::string SquadronOrderText(const Session& s, const SquadronRecord& r) {
         case 103: return "Jump to '" + systemName(r.arg) + "' system";
         case kSquadronGoToOrder: {
             const int n = JumpPathLength(Game(s.store, s.index), r.system, r.arg, s.CurrentPower);
-            return "Go to '" + systemName(r.arg) + "' system (" + (n == 1 ? "1 jump" : N(n) + " jumps") + ")";
+            return "Go to '" + systemName(r.arg) + "' system (" + JumpCountText(n) + ")";
         }
         default: return "";
     }

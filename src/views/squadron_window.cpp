@@ -141,7 +141,7 @@ void SquadronWindow::build() {
         SetTextColour(remove_[idx], Rgb{192, 0, 0});
         remove_[idx]->setFrameShape(QFrame::Box);
         remove_[idx]->setAlignment(Qt::AlignCenter);
-        remove_[idx]->setFixedWidth(22);
+        remove_[idx]->setFixedSize(22, 20);
         descr_[idx] = new ClickLabel(ships, QString::fromLatin1(Indexed(kLblShipDescr.name, i)), QStringLiteral("Ship"),
                                      kLblShipDescr.toolTip);
         data_[idx] = new ClickLabel(ships, QString::fromLatin1(Indexed(kLblShipData.name, i)),
@@ -150,7 +150,8 @@ void SquadronWindow::build() {
         Normal(data_[idx]);
         descr_[idx]->setMinimumWidth(200);
         for (ClickLabel* l : {remove_[idx], descr_[idx], data_[idx]}) l->setCursor(Qt::PointingHandCursor);
-        rows->addWidget(remove_[idx], i, 0);
+        rows->addWidget(remove_[idx], i, 0, Qt::AlignVCenter);
+        rows->setRowStretch(i, 1);  // the ten rows share the height: no empty block under them
         rows->addWidget(descr_[idx], i, 1);
         rows->addWidget(data_[idx], i, 2);
         connect(remove_[idx], &ClickLabel::clicked, this, [this, i] { removeRow(i); });
@@ -158,7 +159,6 @@ void SquadronWindow::build() {
         connect(data_[idx], &ClickLabel::clicked, this, [this, i] { openShip(i); });
     }
     rows->setColumnStretch(2, 1);
-    rows->setRowStretch(kSquadronRows, 1);
     scroll_ = new QScrollBar(Qt::Vertical, ships);
     scroll_->setObjectName(QString::fromLatin1(kVsbShips.name));
     scroll_->setToolTip(QString::fromLatin1(kVsbShips.toolTip));

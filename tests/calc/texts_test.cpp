@@ -194,7 +194,7 @@ TEST_F(OrderTextTest, ShipOrders) {
         {102, 0, 0, -1, "Move and jump to Unexplored system"},
         {102, 0, 0, 8, "Go to the Vega system (3 jumps)"},
         {102, 0, 0, 5, "Go to the Sol system (1 jump)"},
-        {102, 0, 0, 9, "Go to the Rigel system (0 jumps)"},
+        {102, 0, 0, 9, "Go to the Rigel system (no path)"},
         {112, 0, 0, 5, "Unload and go to the Sol system (1 jump)"},
         {122, 0, 0, 6, "Load resource point and go to the Kent system (2 jumps)"},
         {132, 0, 0, 5, "Load army and go to the Sol system (1 jump)"},
