@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 namespace corvane::kit {
 
@@ -98,6 +99,33 @@ void TabOrder(std::initializer_list<QWidget*> chain) {
         if (previous) QWidget::setTabOrder(previous, w);
         previous = w;
     }
+}
+
+namespace {
+class ActivationFilter : public QObject {
+public:
+    ActivationFilter(QWidget* window, std::function<void()> refresh)
+        : QObject(window), window_(window), refresh_(std::move(refresh)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == window_ && e->type() == QEvent::ActivationChange && window_->isActiveWindow() && !running_) {
+            running_ = true;
+            refresh_();
+            running_ = false;
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> refresh_;
+    bool running_ = false;
+};
+}  // namespace
+
+void RefreshOnActivation(QWidget* window, std::function<void()> refresh) {
+    window->installEventFilter(new ActivationFilter(window, std::move(refresh)));
 }
 
 void KeyboardClickable(QLabel* label, std::function<void()> press) {

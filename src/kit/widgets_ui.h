@@ -39,6 +39,9 @@ void TabOrder(std::initializer_list<QWidget*> chain);
 // Makes a label that reacts to a click reachable with Tab and pressed with Enter or Space.
 // `press` is what a click does; the label is tinted while it has the focus.
 void KeyboardClickable(QLabel* label, std::function<void()> press);
+// Runs `refresh` each time `window` becomes the active window (never from within itself), so
+// that a window shows the files as they are whenever the player comes back to it.
+void RefreshOnActivation(QWidget* window, std::function<void()> refresh);
 // A group box with a bold title; its contents keep the normal font.
 QGroupBox* Group(QWidget* parent, const QString& title);
 // Undoes the bold title font a group box passes on to a widget inside it.

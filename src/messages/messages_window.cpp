@@ -74,6 +74,7 @@ int LineWidth(const QWidget* w) {
 
 MessagesWindow::MessagesWindow(WindowContext& context, QWidget* parent) : QDialog(parent), c_(context) {
     setObjectName(QStringLiteral("frmMsg"));
+    kit::RefreshOnActivation(this, [this] { refresh(); });
     setWindowTitle(QStringLiteral("Diplomatic Messages"));
     auto* root = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
@@ -120,11 +121,6 @@ void MessagesWindow::showToBeSent() {
 void MessagesWindow::showEvent(QShowEvent* e) {
     refresh();
     QDialog::showEvent(e);
-}
-
-void MessagesWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) refresh();
-    QDialog::changeEvent(e);
 }
 
 // ---- frmMsgSend

@@ -54,6 +54,7 @@ QLabel* OrdersCaption(QWidget* parent) {
 
 ArmyOrdersWindow::ArmyOrdersWindow(WindowContext& context, QWidget* parent) : QDialog(parent), c_(context) {
     setObjectName(QStringLiteral("frmOrdArmy"));
+    kit::RefreshOnActivation(this, [this] { refresh(); });
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     setModal(true);
     auto* root = new QVBoxLayout(this);
@@ -131,15 +132,6 @@ void ArmyOrdersWindow::showEvent(QShowEvent* e) {
     ActivateArmyOrders(c_.session);
     refresh();
     QDialog::showEvent(e);
-}
-
-void ArmyOrdersWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
-        refreshing_ = true;
-        refresh();
-        refreshing_ = false;
-    }
-    QDialog::changeEvent(e);
 }
 
 // ---- frmComArmGrpOrd

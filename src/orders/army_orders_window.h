@@ -27,7 +27,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     void optionClicked(int option);
@@ -38,7 +37,6 @@ private:
     QLabel* orders_;
     std::map<int, QRadioButton*> options_;
     kit::ListPanel* targets_;
-    bool refreshing_ = false;
 };
 
 class GroupOrdersWindow : public QDialog {

@@ -27,6 +27,7 @@ constexpr ControlSpec kCmdExit{"cmdExit", "Cancel and Exit", "Close without givi
 GoToSystemWindow::GoToSystemWindow(WindowContext& context, GoToUnit unit, QWidget* parent)
     : QDialog(parent), c_(context), unit_(unit) {
     setObjectName(unit == GoToUnit::Ship ? QStringLiteral("frmComShipGoToSys") : QStringLiteral("frmComSquadGoToSys"));
+    kit::RefreshOnActivation(this, [this] { refresh(); });
     setModal(true);
     auto* root = new QVBoxLayout(this);
     auto* caption = Label(this, kLblDest);
@@ -83,15 +84,6 @@ void GoToSystemWindow::showEvent(QShowEvent* e) {
     switches_ = {};
     refresh();
     QDialog::showEvent(e);
-}
-
-void GoToSystemWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
-        refreshing_ = true;
-        refresh();
-        refreshing_ = false;
-    }
-    QDialog::changeEvent(e);
 }
 
 }  // namespace corvane

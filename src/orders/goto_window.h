@@ -23,7 +23,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     void destinationClicked(int system);
@@ -33,7 +32,6 @@ private:
     GoToSwitches switches_;
     QPushButton *calcPath_, *listType_;
     kit::ListPanel* destinations_;
-    bool refreshing_ = false;
 };
 
 class ShipGoToWindow : public GoToSystemWindow {

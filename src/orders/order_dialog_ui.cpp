@@ -11,6 +11,7 @@ namespace corvane {
 OrderDialog::OrderDialog(WindowContext& context, const char* objectName, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), c_(context), s_(context.session) {
     setObjectName(QString::fromLatin1(objectName));
+    kit::RefreshOnActivation(this, [this] { refresh(); });
     setModal(true);
 }
 
@@ -22,15 +23,6 @@ void OrderDialog::finish() {
 void OrderDialog::showEvent(QShowEvent* e) {
     refresh();
     QDialog::showEvent(e);
-}
-
-void OrderDialog::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
-        refreshing_ = true;
-        refresh();
-        refreshing_ = false;
-    }
-    QDialog::changeEvent(e);
 }
 
 void OrderDialog::act(const std::function<Outcome()>& action) {

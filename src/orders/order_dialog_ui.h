@@ -26,7 +26,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
     // A click: runs one action when idle, tells its outcome, refills the window.
     void act(const std::function<Outcome()>& action);
     QPushButton* finishedButton();
@@ -37,7 +36,6 @@ protected:
     Session& s_;
 
 private:
-    bool refreshing_ = false;
 };
 
 }  // namespace corvane

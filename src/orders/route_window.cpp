@@ -61,6 +61,7 @@ ListPanel* List(QWidget* parent, const ControlSpec& control) {
 
 RouteWindow::RouteWindow(WindowContext& context, QWidget* parent) : QDialog(parent), c_(context) {
     setObjectName(QStringLiteral("frmSchedRoute"));
+    kit::RefreshOnActivation(this, [this] { refresh(); });
     setModal(true);
     auto* root = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -142,17 +143,9 @@ void RouteWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
-void RouteWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
-        refreshing_ = true;
-        refresh();
-        refreshing_ = false;
-    }
-    QDialog::changeEvent(e);
-}
-
 CreateRouteWindow::CreateRouteWindow(WindowContext& context, QWidget* parent) : QDialog(parent), c_(context) {
     setObjectName(QStringLiteral("frmCreateRoute"));
+    kit::RefreshOnActivation(this, [this] { refresh(); });
     setModal(true);
     auto* root = new QVBoxLayout(this);
     name_ = new QLineEdit(this);
@@ -225,15 +218,6 @@ void CreateRouteWindow::showEvent(QShowEvent* e) {
     name_->clear();
     refresh();
     QDialog::showEvent(e);
-}
-
-void CreateRouteWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
-        refreshing_ = true;
-        refresh();
-        refreshing_ = false;
-    }
-    QDialog::changeEvent(e);
 }
 
 }  // namespace corvane

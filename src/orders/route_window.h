@@ -25,7 +25,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     void routeClicked(int route);
@@ -37,7 +36,6 @@ private:
     QLineEdit *start_, *end_;
     QPushButton *assign_, *create_;
     kit::ListPanel* routes_;
-    bool refreshing_ = false;
 };
 
 class CreateRouteWindow : public QDialog {
@@ -48,7 +46,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     void finish();
@@ -57,7 +54,6 @@ private:
     RouteDraft draft_;
     QLineEdit *name_, *start_, *end_;
     kit::ListPanel *startList_, *endList_;
-    bool refreshing_ = false;
 };
 
 }  // namespace corvane

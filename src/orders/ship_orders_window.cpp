@@ -54,6 +54,7 @@ void SetOptionColour(QRadioButton* b, std::optional<Rgb> c) {
 
 ShipOrdersWindow::ShipOrdersWindow(WindowContext& context, QWidget* parent) : QDialog(parent), c_(context) {
     setObjectName(QStringLiteral("frmOrdShip"));
+    kit::RefreshOnActivation(this, [this] { refresh(); });
     // The window's only way out is "Finished" (or Esc / close, which take the same path).
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -225,15 +226,6 @@ void ShipOrdersWindow::showEvent(QShowEvent* e) {
     ActivateShipOrders(c_.session);
     refresh();
     QDialog::showEvent(e);
-}
-
-void ShipOrdersWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
-        refreshing_ = true;
-        refresh();
-        refreshing_ = false;
-    }
-    QDialog::changeEvent(e);
 }
 
 }  // namespace corvane

@@ -29,7 +29,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     void build();
@@ -43,7 +42,6 @@ private:
     QGroupBox *ordersFrame_, *loadFrame_;
     std::map<int, QRadioButton*> orderOptions_, loadOptions_;
     kit::ListPanel* targets_;
-    bool refreshing_ = false;
 };
 
 }  // namespace corvane

@@ -33,8 +33,6 @@ constexpr char kStartCaption[] = "Select &Starting System";
 constexpr char kDestinationCaption[] = "Select &DestinationSystem";
 constexpr char kListTip[] = "Type a part of a name into the find box to narrow the list";
 
-bool BecameActive(QWidget* w, QEvent* e) { return e->type() == QEvent::ActivationChange && w->isActiveWindow(); }
-
 // Puts the list's cursor on the chosen system, or nowhere when it is not shown.
 void MarkChosen(ListPanel& list, int system) {
     QTableView* table = list.table();
@@ -54,6 +52,7 @@ void MarkChosen(ListPanel& list, int system) {
 
 JumpPathResultsWindow::JumpPathResultsWindow(WindowContext& context, QWidget* parent) : QDialog(parent), c_(context) {
     setObjectName(QStringLiteral("frmComJumpPathResuts"));
+    kit::RefreshOnActivation(this, [this] { refresh(); });
     auto* root = new QVBoxLayout(this);
     // The window is as tall as the lines shown, with "Finished" right under the last.
     root->setSizeConstraint(QLayout::SetFixedSize);
@@ -113,16 +112,14 @@ void JumpPathResultsWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
-void JumpPathResultsWindow::changeEvent(QEvent* e) {
-    if (BecameActive(this, e)) refresh();
-    QDialog::changeEvent(e);
-}
-
 // ---- menu
 
 JumpPathMenuWindow::JumpPathMenuWindow(WindowContext& context, QWidget* parent)
     : QDialog(parent), c_(context), results_(std::make_unique<JumpPathResultsWindow>(context)) {
     setObjectName(QStringLiteral("frmComJumpPathMenu"));
+    kit::RefreshOnActivation(this, [this] {
+        if (!refreshing_) refresh();
+    });
     setWindowTitle(QString::fromLatin1(kJumpPathMenuTitle));
     auto* root = new QVBoxLayout(this);
     QLabel* explanation = Label(this, kLbl01);
@@ -277,11 +274,6 @@ bool JumpPathMenuWindow::eventFilter(QObject* watched, QEvent* e) {
             }
     }
     return QDialog::eventFilter(watched, e);
-}
-
-void JumpPathMenuWindow::changeEvent(QEvent* e) {
-    if (BecameActive(this, e) && !refreshing_) refresh();
-    QDialog::changeEvent(e);
 }
 
 }  // namespace corvane

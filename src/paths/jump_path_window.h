@@ -31,7 +31,6 @@ public:
 protected:
     void reject() override;  // "Finished", Esc and the close box
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     WindowContext& c_;
@@ -62,7 +61,6 @@ public:
 
 protected:
     void reject() override;  // "Cancel and Exit", Esc and the close box
-    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

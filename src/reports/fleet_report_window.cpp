@@ -39,6 +39,7 @@ QPushButton* AddButton(QDialog* w, QHBoxLayout* row, const ControlSpec& control)
 UnitListWindow::UnitListWindow(WindowContext& context, const char* name, const char* listName)
     : QDialog(nullptr), c_(context) {
     setObjectName(QString::fromLatin1(name));
+    kit::RefreshOnActivation(this, [this] { refresh(); });
     root_ = new QVBoxLayout(this);
     root_->setContentsMargins(10, 6, 10, 10);
     list_ = new ListPanel(this, listName, true);
@@ -69,15 +70,6 @@ void UnitListWindow::showEvent(QShowEvent* e) {
 }
 
 void UnitListWindow::opened() { list_->table()->scrollToTop(); }
-
-void UnitListWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
-        refreshing_ = true;
-        refresh();
-        refreshing_ = false;
-    }
-    QDialog::changeEvent(e);
-}
 
 // ---- fleet report
 

@@ -27,7 +27,6 @@ public:
 protected:
     UnitListWindow(WindowContext& context, const char* name, const char* listName);
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
     virtual void activate() {}
     virtual void opened();  // after showing: where the list starts
     virtual Go choose(int unit) = 0;
@@ -37,7 +36,6 @@ protected:
     WindowContext& c_;
     QVBoxLayout* root_;
     kit::ListPanel* list_;
-    bool refreshing_ = false;
 };
 
 class FleetReportWindow : public UnitListWindow {

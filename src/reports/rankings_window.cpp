@@ -42,12 +42,12 @@ constexpr BreakdownRow kBreakdownRows[] = {{"Hostile worlds", kDarkRed},
                                            {"Controlled worlds", kDarkGreen}};
 
 // Modal windows of this file fill themselves whenever they become active.
-bool BecameActive(QWidget* w, QEvent* e) { return e->type() == QEvent::ActivationChange && w->isActiveWindow(); }
 
 }  // namespace
 
 RankingWindow::RankingWindow(WindowContext& context, QWidget* parent) : QDialog(parent), c_(context) {
     setObjectName(QStringLiteral("frmTop5"));
+    kit::RefreshOnActivation(this, [this] { refresh(); });
     auto* root = new QVBoxLayout(this);
     list_ = new ListPanel(this, "lstPowers", false);
     list_->table()->horizontalHeader()->setVisible(false);
@@ -80,13 +80,9 @@ void RankingWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
-void RankingWindow::changeEvent(QEvent* e) {
-    if (BecameActive(this, e)) refresh();
-    QDialog::changeEvent(e);
-}
-
 PlayerRatingWindow::PlayerRatingWindow(WindowContext& context, QWidget* parent) : QDialog(parent), c_(context) {
     setObjectName(QStringLiteral("frmComPlyrRating"));
+    kit::RefreshOnActivation(this, [this] { refresh(); });
     setWindowTitle(QStringLiteral("Current Player Rating"));
     auto* root = new QVBoxLayout(this);
     took_ = Label(this, kLblRating01);
@@ -130,13 +126,9 @@ void PlayerRatingWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
-void PlayerRatingWindow::changeEvent(QEvent* e) {
-    if (BecameActive(this, e)) refresh();
-    QDialog::changeEvent(e);
-}
-
 WorldBreakdownWindow::WorldBreakdownWindow(WindowContext& context, QWidget* parent) : QDialog(parent), c_(context) {
     setObjectName(QStringLiteral("frmComWorldBreakDown"));
+    kit::RefreshOnActivation(this, [this] { refresh(); });
     auto* root = new QVBoxLayout(this);
     root->addWidget(Label(this, kLblControls));
     auto* grid = new QGridLayout;
@@ -178,11 +170,6 @@ void WorldBreakdownWindow::refresh() {
 void WorldBreakdownWindow::showEvent(QShowEvent* e) {
     refresh();
     QDialog::showEvent(e);
-}
-
-void WorldBreakdownWindow::changeEvent(QEvent* e) {
-    if (BecameActive(this, e)) refresh();
-    QDialog::changeEvent(e);
 }
 
 }  // namespace corvane

@@ -49,6 +49,10 @@ constexpr char kArmyReport[] = "frmComRepArm";
 ArmyWindow::ArmyWindow(WindowContext& context, QWidget* parent)
     : QMainWindow(parent), c_(context), s_(context.session) {
     setObjectName(QStringLiteral("frmArmy"));
+    kit::RefreshOnActivation(this, [this] {
+        ActivateArmyView(s_);
+        refresh();
+    });
     setWindowTitle(QStringLiteral("Army"));
     menu_ = new NavigationMenu(c_, View::Army, this);
     setMenuBar(menu_->menuBar());
@@ -230,16 +234,6 @@ void ArmyWindow::showEvent(QShowEvent* e) {
     if (e->spontaneous()) return;
     ActivateArmyView(s_);
     display();
-}
-
-void ArmyWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
-        refreshing_ = true;
-        ActivateArmyView(s_);
-        refresh();
-        refreshing_ = false;
-    }
-    QMainWindow::changeEvent(e);
 }
 
 void ArmyWindow::closeEvent(QCloseEvent* e) {

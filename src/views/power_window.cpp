@@ -102,6 +102,7 @@ PowerWindow::PowerWindow(WindowContext& context, QWidget* parent)
       c_(context),
       s_(context.session) {
     setObjectName(QStringLiteral("frmPower"));
+    kit::RefreshOnActivation(this, [this] { refresh(); });
     setWindowTitle(QString::fromLatin1(kTitle));
     menu_ = new NavigationMenu(c_, View::Power, this);
     setMenuBar(menu_->menuBar());
@@ -466,15 +467,6 @@ void PowerWindow::showEvent(QShowEvent* e) {
 void PowerWindow::hideEvent(QHideEvent* e) {
     countdown_->stop();
     QMainWindow::hideEvent(e);
-}
-
-void PowerWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
-        refreshing_ = true;
-        refresh();
-        refreshing_ = false;
-    }
-    QMainWindow::changeEvent(e);
 }
 
 void PowerWindow::closeEvent(QCloseEvent* e) {

@@ -36,7 +36,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -51,7 +50,6 @@ private:
     WindowContext& c_;
     Session& s_;
     NavigationMenu* menu_ = nullptr;
-    bool refreshing_ = false;
     // The state a failed write was last tried in, so that the player hears of it once.
     std::tuple<int, int, int> failedClear_{-1, -1, -1};
 

@@ -55,6 +55,10 @@ constexpr char kFleetReport[] = "frmComRepNav";
 ShipWindow::ShipWindow(WindowContext& context, QWidget* parent)
     : QMainWindow(parent), c_(context), s_(context.session) {
     setObjectName(QStringLiteral("frmShip"));
+    kit::RefreshOnActivation(this, [this] {
+        ActivateShipView(s_);
+        refresh();
+    });
     setWindowTitle(QStringLiteral("Ship"));
     menu_ = new NavigationMenu(c_, View::Ship, this);
     setMenuBar(menu_->menuBar());
@@ -266,16 +270,6 @@ void ShipWindow::showEvent(QShowEvent* e) {
     if (e->spontaneous()) return;
     ActivateShipView(s_);
     display();
-}
-
-void ShipWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
-        refreshing_ = true;
-        ActivateShipView(s_);
-        refresh();
-        refreshing_ = false;
-    }
-    QMainWindow::changeEvent(e);
 }
 
 void ShipWindow::closeEvent(QCloseEvent* e) {

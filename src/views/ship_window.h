@@ -23,7 +23,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -36,7 +35,6 @@ private:
     WindowContext& c_;
     Session& s_;
     NavigationMenu* menu_ = nullptr;
-    bool refreshing_ = false;
     int ship_ = 0, world_ = 0, system_ = 0, squadron_ = 0;
 
     QLabel *picture_, *caption_, *travel_, *cargo_, *experience_, *damage_, *location_, *systemLine_, *orders_,

@@ -100,6 +100,10 @@ QPushButton* PlainButton(QWidget* parent, const ControlSpec& control) {
 SquadronWindow::SquadronWindow(WindowContext& context, QWidget* parent)
     : QMainWindow(parent), c_(context), s_(context.session) {
     setObjectName(QStringLiteral("frmComSquad"));
+    kit::RefreshOnActivation(this, [this] {
+        ActivateSquadronView(s_);
+        refresh();
+    });
     setWindowTitle(QStringLiteral("Squadron"));
     menu_ = new NavigationMenu(c_, View::Squadron, this);
     setMenuBar(menu_->menuBar());
@@ -432,16 +436,6 @@ void SquadronWindow::showEvent(QShowEvent* e) {
     refresh();
 }
 
-void SquadronWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
-        refreshing_ = true;
-        ActivateSquadronView(s_);
-        refresh();
-        refreshing_ = false;
-    }
-    QMainWindow::changeEvent(e);
-}
-
 void SquadronWindow::closeEvent(QCloseEvent* e) {
     // A view is left for another view, never closed: the close box goes home as Esc does.
     e->ignore();
@@ -530,6 +524,7 @@ void SquadronSelectWindow::showEvent(QShowEvent* e) {
 
 SquadronAddShipsWindow::SquadronAddShipsWindow(WindowContext& context, QWidget* parent) : QDialog(parent), c_(context) {
     setObjectName(QString::fromLatin1(kAddShipsWindow));
+    kit::RefreshOnActivation(this, [this] { refresh(); });
     setWindowTitle(QStringLiteral(" "));
     setModal(true);
     auto* root = new QVBoxLayout(this);
@@ -564,15 +559,6 @@ void SquadronAddShipsWindow::add(int ship) {
 void SquadronAddShipsWindow::showEvent(QShowEvent* e) {
     refresh();
     QDialog::showEvent(e);
-}
-
-void SquadronAddShipsWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
-        refreshing_ = true;
-        refresh();
-        refreshing_ = false;
-    }
-    QDialog::changeEvent(e);
 }
 
 }  // namespace corvane

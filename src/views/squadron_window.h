@@ -37,7 +37,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -58,7 +57,6 @@ private:
     WindowContext& c_;
     Session& s_;
     NavigationMenu* menu_ = nullptr;
-    bool refreshing_ = false;
     SquadronViewState view_;
     SquadronContent content_;
     int first_ = 0;  // the member in the first row
@@ -99,14 +97,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     void add(int ship);
 
     WindowContext& c_;
     kit::ListPanel* list_;
-    bool refreshing_ = false;
 };
 
 }  // namespace corvane

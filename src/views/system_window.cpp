@@ -36,6 +36,10 @@ QString Indexed(const char* prefix, int i) { return QString::fromLatin1(prefix) 
 SystemWindow::SystemWindow(WindowContext& context, QWidget* parent)
     : QMainWindow(parent), c_(context), s_(context.session) {
     setObjectName(QStringLiteral("frmSystem"));
+    kit::RefreshOnActivation(this, [this] {
+        ActivateSystemView(s_);
+        refresh();
+    });
     setWindowTitle(QStringLiteral("System"));
     menu_ = new NavigationMenu(c_, View::System, this);
     setMenuBar(menu_->menuBar());
@@ -248,16 +252,6 @@ void SystemWindow::showEvent(QShowEvent* e) {
     if (e->spontaneous()) return;
     ActivateSystemView(s_);
     display();
-}
-
-void SystemWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
-        refreshing_ = true;
-        ActivateSystemView(s_);
-        refresh();
-        refreshing_ = false;
-    }
-    QMainWindow::changeEvent(e);
 }
 
 void SystemWindow::closeEvent(QCloseEvent* e) {

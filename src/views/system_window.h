@@ -27,7 +27,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -44,7 +43,6 @@ private:
     WindowContext& c_;
     Session& s_;
     NavigationMenu* menu_ = nullptr;
-    bool refreshing_ = false;
     int system_ = 0;
 
     struct WorldRow {

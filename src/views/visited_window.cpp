@@ -29,6 +29,10 @@ constexpr ControlSpec kCmdExit{"cmdExit", "Go to the Power Home Page", "Click he
 VisitedWindow::VisitedWindow(WindowContext& context, QWidget* parent)
     : QMainWindow(parent), c_(context), s_(context.session) {
     setObjectName(QStringLiteral("frmVisited"));
+    kit::RefreshOnActivation(this, [this] {
+        ActivateVisitedView(s_);
+        refresh();
+    });
     setWindowTitle(QStringLiteral("Visited System"));
     menu_ = new NavigationMenu(c_, View::Visited, this);
     setMenuBar(menu_->menuBar());
@@ -97,16 +101,6 @@ void VisitedWindow::showEvent(QShowEvent* e) {
     if (e->spontaneous()) return;
     ActivateVisitedView(s_);
     refresh();
-}
-
-void VisitedWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
-        refreshing_ = true;
-        ActivateVisitedView(s_);
-        refresh();
-        refreshing_ = false;
-    }
-    QMainWindow::changeEvent(e);
 }
 
 void VisitedWindow::closeEvent(QCloseEvent* e) {

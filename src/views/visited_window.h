@@ -21,7 +21,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -32,7 +31,6 @@ private:
     WindowContext& c_;
     Session& s_;
     NavigationMenu* menu_ = nullptr;
-    bool refreshing_ = false;
     int system_ = 0;
     QLabel *caption_, *visit_, *worlds_;
     std::array<QPushButton*, 6> jumps_{};

@@ -72,6 +72,10 @@ constexpr char kShipList[] = "frmComShipList:";  // + the place, 1-12
 WorldWindow::WorldWindow(WindowContext& context, QWidget* parent)
     : QMainWindow(parent), c_(context), s_(context.session) {
     setObjectName(QStringLiteral("frmWorld"));
+    kit::RefreshOnActivation(this, [this] {
+        ActivateWorldView(s_);
+        refresh();
+    });
     setWindowTitle(QStringLiteral("World"));
     menu_ = new NavigationMenu(c_, View::World, this);
     setMenuBar(menu_->menuBar());
@@ -421,16 +425,6 @@ void WorldWindow::showEvent(QShowEvent* e) {
     if (e->spontaneous()) return;
     ActivateWorldView(s_);
     display();
-}
-
-void WorldWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !refreshing_) {
-        refreshing_ = true;
-        ActivateWorldView(s_);
-        refresh();
-        refreshing_ = false;
-    }
-    QMainWindow::changeEvent(e);
 }
 
 void WorldWindow::closeEvent(QCloseEvent* e) {

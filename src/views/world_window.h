@@ -33,7 +33,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -48,7 +47,6 @@ private:
     WindowContext& c_;
     Session& s_;
     NavigationMenu* menu_ = nullptr;
-    bool refreshing_ = false;
     int world_ = 0, system_ = 0;
 
     QLabel *picture_, *caption_, *systemLine_, *description_, *flag_, *controlledBy_, *ownPoints_, *totalPoints_,

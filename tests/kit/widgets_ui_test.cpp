@@ -1,6 +1,8 @@
 #include "kit/widgets_ui.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -72,6 +74,26 @@ TEST(TabOrder, FollowsTheGivenChain) {
     EXPECT_TRUE(a->hasFocus());
     QTest::keyClick(a, Qt::Key_Tab);
     EXPECT_TRUE(b->hasFocus());
+}
+
+// A window refills each time it becomes active, and a refill that itself activates the window
+// (a message box closing, say) does not start another one inside it.
+TEST(RefreshOnActivation, EachActivationRefillsOnceAndNeverWithinItself) {
+    QWidget window;
+    int refills = 0;
+    RefreshOnActivation(&window, [&] {
+        ++refills;
+        QEvent again(QEvent::ActivationChange);
+        QApplication::sendEvent(&window, &again);
+    });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(refills, 1);
+
+    QEvent activated(QEvent::ActivationChange);
+    QApplication::sendEvent(&window, &activated);
+    EXPECT_EQ(refills, 2);
 }
 
 }  // namespace
