@@ -1,14 +1,13 @@
 // The desktop program: settings, then the application shell (sign-in window first, then the
 // power home page as the hub).
 #include <QApplication>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <exception>
 #include <string>
 
 #include "app/shell_ui.h"
+#include "kit/first_paint_ui.h"
 #include "kit/pictures_ui.h"
 #include "seams/settings.h"
 #include "signin/signin_window.h"
@@ -25,28 +24,6 @@ bool HasDisplay() {
     }
     return false;
 }
-
-// For the start-up benchmark (CORVANE_BENCH_SHOWN=1): once the watched window has painted for
-// the first time, prints "shown <CLOCK_MONOTONIC ns>" and ends the run.
-class FirstPaintReporter : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Paint && !posted_) {
-            posted_ = true;
-            QTimer::singleShot(0, qApp, [] {
-                timespec t{};
-                clock_gettime(CLOCK_MONOTONIC, &t);
-                std::printf("shown %lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    bool posted_ = false;
-};
 
 int RunProgram(int argc, char** argv) {
     using namespace corvane;
@@ -79,7 +56,7 @@ int RunProgram(int argc, char** argv) {
     int code = 0;
     {
         AppShell shell(parsed.settings);
-        FirstPaintReporter reporter;
+        kit::FirstPaintReporter reporter;
         if (const char* b = std::getenv("CORVANE_BENCH_SHOWN"); b && std::string(b) == "1")
             shell.signIn().installEventFilter(&reporter);
         shell.start();
