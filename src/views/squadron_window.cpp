@@ -487,19 +487,16 @@ void SquadronSelectWindow::refresh() {
 
 void SquadronSelectWindow::choose(int q) {
     if (!c_.idle() || q == 0) return;
-    const Outcome o = DoJoinSquadron(c_.session, q);
-    c_.show(o);
-    if (!o.ok()) {
-        refresh();
-        return;
-    }
-    QDialog::accept();
-    c_.views.go(View::Squadron, c_.session.CurrentSquadron, nullptr);
+    enter(DoJoinSquadron(c_.session, q));
 }
 
 void SquadronSelectWindow::form() {
     if (!c_.idle()) return;
-    const Outcome o = DoFormSquadron(c_.session);
+    enter(DoFormSquadron(c_.session));
+}
+
+// The ship is in its squadron now: the squadron view takes over; otherwise the list shows why not.
+void SquadronSelectWindow::enter(const Outcome& o) {
     c_.show(o);
     if (!o.ok()) {
         refresh();

@@ -83,6 +83,7 @@ protected:
 private:
     void choose(int q);
     void form();
+    void enter(const Outcome& o);
 
     WindowContext& c_;
     QLabel* header_;
