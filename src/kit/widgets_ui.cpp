@@ -109,7 +109,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched == window_ && e->type() == QEvent::ActivationChange && window_->isActiveWindow() && !running_) {
+        // Shown and active: never while the window is still being made or already being taken down.
+        if (watched == window_ && e->type() == QEvent::ActivationChange && window_->isVisible() &&
+            window_->isActiveWindow() && !running_) {
             running_ = true;
             refresh_();
             running_ = false;
