@@ -305,7 +305,8 @@ void TransferJobs::UpdateProgram() {
         if (session_.TransferStatus != 0 || !sideFault.empty()) return std::nullopt;
         ftp.setFetchLimit(static_cast<qint64>(update::kMaxSideFileBytes));
         if (!ftp.Fetch(name, local)) {
-            if (!ftp.lastFetchMissing()) sideFault = "its file " + std::string(name) + " cannot be fetched (" + ftp.lastError() + ")";
+            if (!ftp.lastFetchMissing())
+                sideFault = "its file " + std::string(name) + " cannot be fetched (" + ftp.lastError() + ")";
             return std::nullopt;
         }
         std::error_code ec;

@@ -41,8 +41,7 @@ struct Reader {
     }
 };
 
-constexpr uint32_t kLocalSig = 0x04034b50, kCentralSig = 0x02014b50, kEndSig = 0x06054b50,
-                   kDescriptorSig = 0x08074b50;
+constexpr uint32_t kLocalSig = 0x04034b50, kCentralSig = 0x02014b50, kEndSig = 0x06054b50, kDescriptorSig = 0x08074b50;
 // Flags a reader of stored and deflated entries may meet: deflate's options (bits 1, 2), sizes
 // after the data (bit 3) and names in UTF-8 (bit 11). Our plain names are ASCII either way.
 constexpr uint32_t kDescriptorFlag = 0x0008;
@@ -249,8 +248,8 @@ ArchiveCheck CheckArchive(const Bytes& zip, const EntrySink& sink) {
     Bytes versionText;
     for (uint32_t i = 0; i < count; ++i) {
         if (!r.has(at, 46) || r.u32(at) != kCentralSig) return refuse("its directory is damaged");
-        const uint32_t madeBy = r.u16(at + 4), needed = r.u16(at + 6), flags = r.u16(at + 8),
-                       method = r.u16(at + 10), crc = r.u32(at + 16);
+        const uint32_t madeBy = r.u16(at + 4), needed = r.u16(at + 6), flags = r.u16(at + 8), method = r.u16(at + 10),
+                       crc = r.u32(at + 16);
         const uint64_t packed = r.u32(at + 20), size = r.u32(at + 24);
         const uint32_t nameLen = r.u16(at + 28), extraLen = r.u16(at + 30), commentLen = r.u16(at + 32);
         const uint32_t external = r.u32(at + 38);
@@ -271,8 +270,8 @@ ArchiveCheck CheckArchive(const Bytes& zip, const EntrySink& sink) {
         // this client does not read.
         if ((needed & 0xFF) > 20)
             return refuse(what + "needs a zip reader of version " + VersionText(static_cast<int>(needed & 0xFF)));
-        if (flags & ~kKnownFlags) return refuse(what + "uses zip features this client does not read (flags " +
-                                                Hex16(flags) + ")");
+        if (flags & ~kKnownFlags)
+            return refuse(what + "uses zip features this client does not read (flags " + Hex16(flags) + ")");
         // Made on a Unix system, the entry says what kind of file it is: only regular files go.
         const uint32_t type = (external >> 16) & 0170000;
         if ((madeBy >> 8) == 3 && type != 0 && type != 0100000) return refuse(what + "is not a regular file");
@@ -322,7 +321,8 @@ ArchiveCheck CheckArchive(const Bytes& zip, const EntrySink& sink) {
     std::sort(spans.begin(), spans.end());
     uint64_t filled = 0;
     for (const auto& [from, to] : spans) {
-        if (from != filled) return refuse(from < filled ? "its entries overlap" : "it holds data its directory does not name");
+        if (from != filled)
+            return refuse(from < filled ? "its entries overlap" : "it holds data its directory does not name");
         filled = to;
     }
     if (filled != dirAt) return refuse("it holds data its directory does not name");
@@ -344,11 +344,9 @@ ArchiveCheck UnpackArchive(const Bytes& zip, const std::filesystem::path& folder
         std::filesystem::permissions(file,
                                      run ? std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
                                                std::filesystem::perms::group_exec |
-                                               std::filesystem::perms::others_read |
-                                               std::filesystem::perms::others_exec
+                                               std::filesystem::perms::others_read | std::filesystem::perms::others_exec
                                          : std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                               std::filesystem::perms::group_read |
-                                               std::filesystem::perms::others_read,
+                                               std::filesystem::perms::group_read | std::filesystem::perms::others_read,
                                      ec);
         if (ec) return "cannot set the mode of " + file.string();
         return "";

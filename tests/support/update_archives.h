@@ -55,8 +55,8 @@ inline std::vector<CraftedArchive> ArchivesReadTwoWays(const std::vector<update:
         // Another archive in the end record's comment, where a reader that takes the last end
         // signature finds it.
         Bytes zip = update::WriteArchive(entries);
-        Bytes hidden = update::WriteArchive({{"corvane", bytes("#!/bin/sh\necho hidden\n"), 0100755},
-                                             {"planted", bytes("x"), 0100755}});
+        Bytes hidden = update::WriteArchive(
+            {{"corvane", bytes("#!/bin/sh\necho hidden\n"), 0100755}, {"planted", bytes("x"), 0100755}});
         hidden.push_back('\n');
         Put16(zip, zip.size() - 2, static_cast<uint32_t>(hidden.size()));
         zip.insert(zip.end(), hidden.begin(), hidden.end());

@@ -716,7 +716,8 @@ TEST_F(UpdateTest, ASignedArchiveIsUnpackedBesideTheUpdaterWhichStartsWithTheSet
     EXPECT_EQ(program.started[0].second,
               (std::vector<std::string>{stage.string(), "--host=127.0.0.1", "--passive=yes"}));
     // What the check saw, and nothing else; the archive itself is not needed any more.
-    EXPECT_EQ(testing::Snapshot(stage), (Files{{"VERSION", B("5.1\n")}, {"corvane", B("#!/bin/sh\necho new client\n")}}));
+    EXPECT_EQ(testing::Snapshot(stage),
+              (Files{{"VERSION", B("5.1\n")}, {"corvane", B("#!/bin/sh\necho new client\n")}}));
     EXPECT_FALSE(fs::exists(fetchedArchive()));
     EXPECT_EQ(server.commands.at(2), "CWD /Corvane/ProgBU");
     EXPECT_EQ(dialogs.titles(), std::vector<std::string>{kNewVersionTitle});

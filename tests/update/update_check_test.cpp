@@ -240,8 +240,8 @@ TEST(UpdateArchive, UnpackingWritesExactlyTheCheckedEntries) {
     auto mode = [&](const char* n) { return fs::status(dir / n).permissions() & fs::perms::all; };
     const fs::perms exec = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                            fs::perms::others_read | fs::perms::others_exec;
-    const fs::perms plain = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                            fs::perms::others_read;
+    const fs::perms plain =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
     EXPECT_EQ(mode("corvane"), exec);
     EXPECT_EQ(mode("helper"), exec);
     EXPECT_EQ(mode("VERSION"), plain);

@@ -29,20 +29,17 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     std::map<std::string, std::string> snap;
     for (const auto& e : fs::directory_iterator(folder)) {
         const std::string n = e.path().filename().string();
-        if (e.is_symlink())
-            snap[n] = "-> " + fs::read_symlink(e.path()).string();
-        else if (e.is_directory())
-            snap[n] = "/";
-        else if (e.is_regular_file())
-            snap[n] = S(fileio::ReadAll(e.path()));
-        else
-            snap[n] = "(special)";
+        if (n == kUpdaterName) continue;
+        if (e.is_symlink()) snap[n] = "-> " + fs::read_symlink(e.path()).string();
+        else if (e.is_directory()) snap[n] = "/";
+        else if (e.is_regular_file()) snap[n] = S(fileio::ReadAll(e.path()));
+        else snap[n] = "(special)";
     }
     return snap;
 }
 
 class UpdaterTest : public ::testing::Test {
-protected:
+public:  // the cases' lambdas change the fixture through a reference
     void SetUp() override {
         // Open to another user for the case that runs the updater as one.
         fs::permissions(dir.path(), kOpen);
@@ -164,6 +161,7 @@ TEST_F(UpdaterTest, AStagingFolderOfAnythingButRegularFilesInstallsNothing) {
         const char* name;
         std::function<fs::path(UpdaterTest&, const fs::path&)> change;
         const char* why;
+        bool removed;  // a staging folder of its own is removed, any other left alone
     };
     const Case cases[] = {
         {"the update installer itself",
@@ -171,31 +169,31 @@ TEST_F(UpdaterTest, AStagingFolderOfAnythingButRegularFilesInstallsNothing) {
              fileio::WriteAll(s / "corvane-update", B("#!/bin/sh\n"), 0755);
              return s;
          },
-         "'corvane-update' may not be installed"},
+         "'corvane-update' may not be installed", true},
         {"a link",
          [](UpdaterTest& t, const fs::path& s) {
              fs::create_symlink(t.dir / "out" / "target", s / "evil");
              return s;
          },
-         "evil is not a regular file"},
+         "evil is not a regular file", true},
         {"a folder",
          [](UpdaterTest&, const fs::path& s) {
              fs::create_directories(s / "sub");
              return s;
          },
-         "sub is not a regular file"},
+         "sub is not a regular file", true},
         {"no corvane",
          [](UpdaterTest&, const fs::path& s) {
              fs::remove(s / "corvane");
              return s;
          },
-         "no corvane program"},
+         "no corvane program", true},
         {"open to others",
          [](UpdaterTest&, const fs::path& s) {
              fs::permissions(s, kOpen);
              return s;
          },
-         "not private"},
+         "not private", false},
         {"a folder outside the program folder",
          [](UpdaterTest& t, const fs::path&) {
              const fs::path other = t.dir / "out" / (std::string(kStagePrefix) + "x");
@@ -203,15 +201,18 @@ TEST_F(UpdaterTest, AStagingFolderOfAnythingButRegularFilesInstallsNothing) {
              fileio::WriteAll(other / "corvane", B("#!/bin/sh\n"), 0755);
              return other;
          },
-         "is not a staging folder"},
+         "is not a staging folder", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto before = Snapshot(prog());
-        const fs::path s = c.change(*this, stage(entries()));
+        const fs::path staged = stage(entries());
+        const fs::path s = c.change(*this, staged);
         EXPECT_EQ(run(s), 0);
-        expectPresentClientAgain(before, c.why);
+        EXPECT_EQ(fs::exists(s), !c.removed);
         fs::remove_all(s);
+        fs::remove_all(staged);
+        expectPresentClientAgain(before, c.why);
     }
     // Never removes a folder that is not its own staging folder.
     const auto before = Snapshot(prog());
@@ -253,7 +254,7 @@ sys.exit(m.main([updater] + args))
         const char* why;
     };
     const Case cases[] = {
-        {"move:io", "Input/output error"},    {"move:memory", "MemoryError"}, {"move:bug", "KeyError"},
+        {"move:io", "Input/output error"},       {"move:memory", "MemoryError"},    {"move:bug", "KeyError"},
         {"move:interrupt", "KeyboardInterrupt"}, {"copy:io", "Input/output error"},
     };
     for (const Case& c : cases) {
