@@ -8,12 +8,14 @@
 #include <cstdlib>
 
 #include "calc/game.h"
+#include "data/credentials.h"
 #include "data/file_io.h"
 #include "data/host_turn.h"
 #include "data/loader.h"
 #include "data/text.h"
 #include "orders/order_file.h"
 #include "paths/game_paths.h"
+#include "signin/remembered.h"
 #include "signin/signin.h"
 #include "views/power_page.h"
 
@@ -54,6 +56,10 @@ struct Options {
     int retries = 3;
     bool force = false;
     bool verbose = false;
+    std::vector<int> games;  // every --game, for watch
+    bool once = false;
+    int every = 15;  // minutes between two rounds of watch
+    bool haveEvery = false;
 };
 
 // Command options after the settings were taken out; "" when they are usable.
@@ -79,6 +85,7 @@ std::string ParseOptions(const std::vector<std::string>& rest, Options& o) {
             o.gameText = v;
             o.game = ParseGameCode(v);
             if (o.game == 0) return "invalid game code " + v + " (1-32000)";
+            if (std::find(o.games.begin(), o.games.end(), o.game) == o.games.end()) o.games.push_back(o.game);
         } else if (is("--user")) {
             if (auto e = value("--user", v); !e.empty()) return e;
             o.user = v;
@@ -86,6 +93,12 @@ std::string ParseOptions(const std::vector<std::string>& rest, Options& o) {
         } else if (is("--retries")) {
             if (auto e = value("--retries", v); !e.empty()) return e;
             if (!ParseCount(v, 0, 100, o.retries)) return "invalid value for --retries (0-100)";
+        } else if (is("--every")) {
+            if (auto e = value("--every", v); !e.empty()) return e;
+            if (!ParseCount(v, 1, 10080, o.every)) return "invalid value for --every (1-10080 minutes)";
+            o.haveEvery = true;
+        } else if (a == "--once") {
+            o.once = true;
         } else if (a == "--yes" || a == "-y") {
             o.yes = true;
         } else if (a == "--force") {
@@ -101,12 +114,17 @@ std::string ParseOptions(const std::vector<std::string>& rest, Options& o) {
         }
     }
     if (o.command.empty()) return "no command given";
-    static const char* const kCommands[] = {"status", "download", "submit", "path"};
+    static const char* const kCommands[] = {"status", "download", "submit", "path", "watch"};
     if (std::find_if(std::begin(kCommands), std::end(kCommands), [&](const char* c) { return o.command == c; }) ==
         std::end(kCommands))
         return "unknown command " + o.command;
-    if (o.game == 0) return "--game is required";
-    if (!o.haveUser || TrimRight(o.user).empty()) return "--user is required";
+    const bool watch = o.command == "watch";
+    if ((o.once || o.haveEvery) && !watch) return std::string(o.once ? "--once" : "--every") + " belongs to watch";
+    if (o.once && o.haveEvery) return "--once and --every exclude each other";
+    if (!watch && o.games.size() > 1) return "--game is given once (watch takes several)";
+    if (o.game == 0 && !watch) return "--game is required";
+    if (o.haveUser && TrimRight(o.user).empty()) return "--user is empty";
+    if (!o.haveUser && !watch) return "--user is required";
     if (o.force && o.command != "download") return "--force belongs to download";
     if (o.command == "path" && o.operands.size() != 2) return "path takes two systems: FROM TO";
     if (o.command != "path" && !o.operands.empty()) return "unexpected argument " + o.operands.front();
@@ -157,6 +175,59 @@ public:
     bool startDetached(const std::string&, const std::vector<std::string>&) override { return false; }
 };
 
+// What a watch keeps from one game to the next and one round to the next.
+struct WatchState {
+    Notifier* notifier = nullptr;
+    bool toldNoService = false;
+    bool havePassword = false;
+};
+
+// The notices already sent, kept in the game folder ("ready 3 8": power 3 was told of turn 8), so
+// that the next round, or the next run from a timer, does not send them again.
+class WatchNotes {
+public:
+    explicit WatchNotes(fs::path file) : file_(std::move(file)) {
+        const fileio::Bytes b = fileio::ReadAll(file_, 64 * 1024);
+        const std::string text(b.begin(), b.end());
+        size_t at = 0;
+        while (at < text.size()) {
+            size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            lines_.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+    }
+    bool has(const std::string& what, int power, int turn) const {
+        return std::find(lines_.begin(), lines_.end(), key(what, power, turn)) != lines_.end();
+    }
+    // Older turns are forgotten: no notice is about them any more.
+    void add(const std::string& what, int power, int turn) {
+        std::erase_if(lines_, [&](const std::string& l) {
+            const size_t sp = l.rfind(' ');
+            return sp == std::string::npos || std::atoi(l.c_str() + sp + 1) < turn - 1;
+        });
+        lines_.push_back(key(what, power, turn));
+        std::string text;
+        for (const std::string& l : lines_) text += l + "\n";
+        fileio::WriteAll(file_, fileio::Bytes(text.begin(), text.end()));
+    }
+
+private:
+    static std::string key(const std::string& what, int power, int turn) {
+        return what + " " + std::to_string(power) + " " + std::to_string(turn);
+    }
+    fs::path file_;
+    std::vector<std::string> lines_;
+};
+
+inline constexpr const char* kWatchNotesFile = "Watch.Dat";
+
+std::string HoursLeftText(long long seconds) {
+    const long long hours = seconds / 3600;
+    if (hours == 0) return "less than an hour left";
+    return std::to_string(hours) + (hours == 1 ? " hour left" : " hours left");
+}
+
 class Command {
 public:
     Command(const Environment& e, const Settings& settings, const Options& o, const std::string& password)
@@ -164,7 +235,11 @@ public:
           settings_(settings),
           o_(o),
           password_(password),
-          dialogs_(e.err, o.yes, o.retries, e.pause),
+          // watch keeps to its one line per game: the jobs' boxes only with --verbose
+          dialogs_(o.command == "watch" && !o.verbose
+                       ? std::function<void(const std::string&)>([](const std::string&) {})
+                       : e.err,
+                   o.yes, o.retries, e.pause),
           log_(e.err, o.verbose) {
         s_.DataRoot = settings.dataRoot;
         s_.GameNumber = o.game;
@@ -172,6 +247,18 @@ public:
         user_ = Utf8ToCp1252(o.user);
     }
     ~Command() { WipeSecret(password_); }
+
+    // One game of a watch round: the currency test, the new turn when the host is ahead, the
+    // deadline warning; one line on the output, notices as they fall due.
+    int watch(int power, WatchState& w) {
+        s_.CurrentPower = power;
+        if (!o_.haveUser) user_ = TrimRight(DecodeUserName(s_.store.GetStoredUserName(power)));
+        int rc = kExitOk;
+        std::string line = "game " + std::to_string(o_.game) + ": " + watchHost(power, w, rc);
+        if (const std::string d = watchDeadline(power, w); !d.empty()) line += "; " + d;
+        put(line);
+        return rc;
+    }
 
     int run() {
         if (o_.command == "status") return status();
@@ -187,10 +274,8 @@ private:
     GameTables& t() { return s_.store.tables(); }
 
     Transfers& transfers() {
-        if (!transfers_) {
-            jobs_ = e_.makeTransfers(s_, settings_, dialogs_, log_);
-            transfers_ = std::make_unique<ReportingTransfers>(*jobs_, s_, [this](const std::string& l) { say(l); });
-        }
+        if (!transfers_)
+            transfers_ = std::make_unique<ReportingTransfers>(jobs(), s_, [this](const std::string& l) { say(l); });
         return *transfers_;
     }
 
@@ -300,6 +385,95 @@ private:
         return kExitOk;
     }
 
+    void notify(WatchState& w, const std::string& what, int power, int turn, const std::string& summary) {
+        WatchNotes notes(s_.store.path(kWatchNotesFile));
+        if (notes.has(what, power, turn)) return;
+        if (!w.notifier) return;
+        Notice n;
+        n.summary = summary;
+        n.body = Cp1252ToUtf8(TrimRight(s_.store.GetPowerName(power)));
+        n.gameCode = o_.game;
+        if (w.notifier->notify(n)) {
+            notes.add(what, power, turn);
+        } else if (!w.toldNoService) {
+            // Told once a run; later notices are still tried, a service may start meanwhile.
+            w.toldNoService = true;
+            say("no desktop notification service on the session bus; going on without notifications");
+        }
+    }
+
+    std::string why(const std::string& what) {
+        const std::string reason = jobs().lastError();
+        return reason.empty() ? what : what + " (" + reason + ")";
+    }
+
+    Transfers& jobs() {
+        if (!jobs_) jobs_ = e_.makeTransfers(s_, settings_, dialogs_, log_);
+        return *jobs_;
+    }
+
+    // The currency test needs only the host's FTP account; the download of a new turn needs what
+    // `download` needs: the user name and password of this power in the host's environment.
+    std::string watchHost(int power, WatchState& w, int& rc) {
+        const std::string game = std::to_string(o_.game);
+        Transfers& j = jobs();
+        if (j.busy()) return rc = kExitLocal, "another transfer is running";
+        const fs::path test = s_.store.path("Test.Dat");
+        const int localTurn = s_.store.GetTurnNumber();
+        if (!j.FetchHostEnvironment()) {
+            fileio::RemoveQuietly(test);
+            if (s_.TransferStatus == 100) return rc = kExitNoConnection, why("no connection with the game host");
+            if (s_.TransferStatus == 0) return rc = kExitLocal, "another transfer is running";
+            return rc = kExitTransfer, why("currency test failed");
+        }
+        const int hostTurn = fileio::GetI16(fileio::ReadAt(test, 1, 2), 1);
+        RememberHostTurn(s_, hostTurn);
+        if (hostTurn <= localTurn) {
+            fileio::RemoveQuietly(test);
+            return "turn " + std::to_string(localTurn) + " is current";
+        }
+        const std::string ahead = "turn " + std::to_string(hostTurn) +
+                                  " is ready on the host (this computer has turn " + std::to_string(localTurn) + ")";
+        if (!w.havePassword) {
+            fileio::RemoveQuietly(test);
+            notify(w, "host", power, hostTurn,
+                   "Game " + game + ": turn " + std::to_string(hostTurn) + " is ready on the host");
+            return ahead + "; not downloaded: no password (set CORVANE_PASSWORD)";
+        }
+        const int p = identify(test);
+        fileio::RemoveQuietly(test);
+        if (p != power)
+            return rc = kExitSignIn, ahead + "; not downloaded: the user name and password do not match power " +
+                                         std::to_string(power) + " on the host";
+        for (;;) {
+            j.DownloadGameData();
+            if (s_.TransferStatus == 0) break;
+            if (s_.TransferStatus == 100) return rc = kExitNoConnection, ahead + "; " + why("no connection");
+            const std::string failed = ahead + "; " + why("download failed");
+            if (!dialogs_.okCancel(kRetryDownloadTitle, kRetryDownloadText)) return rc = kExitTransfer, failed;
+        }
+        // As after a download and sign-in: the order file follows the new turn.
+        LoadGame(s_);
+        if (OrderFileTurn(s_) != t().TurnNumber) ResetOrderFile(s_);
+        notify(w, "ready", power, hostTurn, "Game " + game + ": turn " + std::to_string(hostTurn) + " is ready");
+        return "turn " + std::to_string(hostTurn) + " downloaded (this computer had turn " + std::to_string(localTurn) +
+               ")";
+    }
+
+    // "6 hours left, no orders submitted" once the warning threshold is crossed; "" before.
+    std::string watchDeadline(int power, WatchState& w) {
+        const GameStore& st = s_.store;
+        const std::optional<long long> left = SecondsToDeadline(st, e_.zuluNow ? e_.zuluNow() : ZuluDateNow());
+        if (!left || *left <= 0) return "";
+        const int turn = st.GetTurnNumber();
+        const double sent = st.GetTempLastSubmissionTime();
+        const bool submitted = st.GetTempTurnStamp() == turn && std::isfinite(sent) && sent != 0;
+        if (!DeadlineWarns(*left, settings_.deadlineWarningHours, submitted)) return "";
+        const std::string text = HoursLeftText(*left) + ", no orders submitted";
+        notify(w, "deadline", power, turn, "Game " + std::to_string(o_.game) + ": " + text);
+        return text;
+    }
+
     int submit() {
         if (int rc = signIn(); rc != kExitOk) return rc;
         SubmitOptions opt;
@@ -344,6 +518,47 @@ private:
     std::unique_ptr<Transfers> jobs_;
     std::unique_ptr<Transfers> transfers_;
 };
+
+// One round of watch over the games on this computer (or those named), a line for each.
+int WatchRound(const Environment& e, const Settings& settings, const Options& o, const std::string& password,
+               WatchState& w) {
+    std::vector<KnownGame> games = ScanKnownGames(settings.dataRoot);
+    int rc = kExitOk;
+    auto fail = [&](int code) {
+        if (rc == kExitOk) rc = code;
+    };
+    if (!o.games.empty()) {
+        for (int code : o.games) {
+            if (std::none_of(games.begin(), games.end(), [&](const KnownGame& g) { return g.gameCode == code; })) {
+                e.out("game " + std::to_string(code) +
+                      ": no data on this computer; run 'corvane-cli download' first\n");
+                fail(kExitSignIn);
+            }
+        }
+        std::erase_if(games, [&](const KnownGame& g) {
+            return std::find(o.games.begin(), o.games.end(), g.gameCode) == o.games.end();
+        });
+    } else if (games.empty()) {
+        e.out("no games on this computer (in " + settings.dataRoot.string() + "); run 'corvane-cli download' first\n");
+    }
+    for (const KnownGame& g : games) {
+        Options one = o;
+        one.game = g.gameCode;
+        Command c(e, settings, one, password);
+        fail(c.watch(g.power, w));
+    }
+    return rc;
+}
+
+int Watch(const Environment& e, const Settings& settings, const Options& o, const std::string& password) {
+    WatchState w;
+    w.notifier = e.notifier.get();
+    w.havePassword = !password.empty();
+    for (;;) {
+        const int rc = WatchRound(e, settings, o, password, w);
+        if (o.once || !e.waitRound || !e.waitRound(o.every * 60000)) return rc;
+    }
+}
 
 }  // namespace
 
@@ -394,6 +609,7 @@ std::string FormatDate(double days) {
 
 std::string UsageText() {
     return "Usage: corvane-cli COMMAND --game N --user NAME [options]\n"
+           "       corvane-cli watch [--once | --every MIN] [--game N ...] [options]\n"
            "\n"
            "Commands:\n"
            "  status              power, turn, deadline and submission state of the local data\n"
@@ -401,10 +617,17 @@ std::string UsageText() {
            "                      none); --force downloads whatever the turns say (emergency download)\n"
            "  submit              pack the orders given so far and upload them\n"
            "  path FROM TO        shortest charted jump path between two systems (numbers or names)\n"
+           "  watch [--once] [--every MIN] [--game N ...]\n"
+           "                      for each game on this computer (or each --game), test whether the host\n"
+           "                      is at a later turn and download it; warn of a near deadline without\n"
+           "                      orders; one line per game, and a desktop notification for each new\n"
+           "                      turn and each warning. --once: one round; otherwise a round every MIN\n"
+           "                      minutes (default 15). Without a password nothing is downloaded, and\n"
+           "                      a new turn is only told of\n"
            "\n"
            "Options:\n"
-           "  --game N            game code (1-32000)\n"
-           "  --user NAME         user name of the power\n"
+           "  --game N            game code (1-32000); watch takes it more than once\n"
+           "  --user NAME         user name of the power (watch: the one stored for the power)\n"
            "  --yes, -y           answer OK to the retry questions (at most --retries times);\n"
            "                      without it every question is answered Cancel\n"
            "                      (each retry waits 1, 2, 4, ... seconds first)\n"
@@ -426,6 +649,7 @@ std::string UsageText() {
            "  6  local files could not be written, or another transfer was running\n"
            "  7  an unexpected error ended the run (such as memory running out)\n"
            "  8  submit: the game host is at a later turn than the local data (download first)\n"
+           "watch ends with the code of the first game that failed in its last round.\n"
            "\n" +
            SettingsHelp();
 }
@@ -450,11 +674,17 @@ int Run(const std::vector<std::string>& args, const Environment& e) {
     } else if (auto typed = e.readSecret ? e.readSecret("Password: ") : std::nullopt; typed) {
         password = *typed;
         WipeSecret(*typed);
-    } else {
+    } else if (o.command != "watch") {
         return usage("no password: set " + std::string(kPasswordEnv) + " or run on a terminal");
     }
+    // Without a password watch still tests the hosts and tells of new turns; it downloads none.
     std::string stored = Utf8ToCp1252(password);
     WipeSecret(password);
+    if (o.command == "watch") {
+        const int rc = Watch(e, parsed.settings, o, stored);
+        WipeSecret(stored);
+        return rc;
+    }
     Command command(e, parsed.settings, o, stored);
     WipeSecret(stored);
     return command.run();

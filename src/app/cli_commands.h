@@ -1,6 +1,6 @@
 #pragma once
-// corvane-cli without its terminal and network: the commands status, download, submit and path
-// over the same sign-in rules, loader, order submission and transfer jobs as the windows.
+// corvane-cli without its terminal and network: the commands status, download, submit, path and
+// watch over the same sign-in rules, loader, order submission and transfer jobs as the windows.
 // Questions are answered by flags, messages go to the error stream, results to the output.
 #include <functional>
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "data/session.h"
 #include "seams/dialogs.h"
+#include "seams/notifier.h"
 #include "seams/settings.h"
 #include "seams/transfers.h"
 
@@ -79,7 +80,10 @@ struct Environment {
     std::function<double()> now;      // days since 30 December 1899, local time
     std::function<double()> zuluNow;  // the same in Zulu time, for the deadline; none: the computer's clock
     TransfersFactory makeTransfers;
-    std::function<void(int ms)> pause;  // waits before a retry; none: no wait
+    std::function<void(int ms)> pause;   // waits before a retry; none: no wait
+    std::shared_ptr<Notifier> notifier;  // watch's desktop notifications; none: not sent
+    // Waits between two rounds of watch; false ends the watch. None: watch does one round.
+    std::function<bool(int ms)> waitRound;
 };
 
 int Run(const std::vector<std::string>& args, const Environment& e);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/cli_commands.h"
+#include "app/desktop_notifier_net.h"
 #include "app/transfer_adapter_net.h"
 #include "orders/order_file.h"
 #include "signin/signin.h"
@@ -123,6 +124,12 @@ int main(int argc, char** argv) {
         e.zuluNow = corvane::ZuluDateNow;
         e.makeTransfers = corvane::MakeNetTransfers;
         e.pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+        e.notifier = corvane::MakeDesktopNotifier();
+        e.waitRound = [](int ms) {
+            std::fflush(stdout);  // each round's lines reach a pipe or the journal before the pause
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            return true;
+        };
         const int rc = corvane::cli::Run(args, e);
         std::fflush(stdout);
         return rc;
