@@ -462,15 +462,14 @@ private:
 
     // "6 hours left, no orders submitted" once the warning threshold is crossed; "" before.
     std::string watchDeadline(int power, WatchState& w) {
-        const GameStore& st = s_.store;
-        const std::optional<long long> left = SecondsToDeadline(st, e_.zuluNow ? e_.zuluNow() : ZuluDateNow());
+        if (settings_.deadlineWarningHours == 0) return "";
+        // The deadline and the submission as the home page reads them: from the loaded tables.
+        if (t().TurnNumber == 0) LoadGame(s_);
+        const std::optional<long long> left = SecondsToDeadline(s_.store, e_.zuluNow ? e_.zuluNow() : ZuluDateNow());
         if (!left || *left <= 0) return "";
-        const int turn = st.GetTurnNumber();
-        const double sent = st.GetTempLastSubmissionTime();
-        const bool submitted = st.GetTempTurnStamp() == turn && std::isfinite(sent) && sent != 0;
-        if (!DeadlineWarns(*left, settings_.deadlineWarningHours, submitted)) return "";
+        if (!DeadlineWarns(*left, settings_.deadlineWarningHours, t().LastSubmissionTime != 0)) return "";
         const std::string text = HoursLeftText(*left) + ", no orders submitted";
-        notify(w, "deadline", power, turn, "Game " + std::to_string(o_.game) + ": " + text);
+        notify(w, "deadline", power, t().TurnNumber, "Game " + std::to_string(o_.game) + ": " + text);
         return text;
     }
 
