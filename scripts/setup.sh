@@ -9,6 +9,7 @@ pkgs=(
   python3 python3-pyftpdlib curl
   xvfb xauth x11-utils imagemagick fonts-dejavu-core
   desktop-file-utils libxcb1-dev
+  dbus-daemon help2man lintian
 )
 missing=()
 for p in "${pkgs[@]}"; do
