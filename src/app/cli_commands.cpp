@@ -608,7 +608,7 @@ std::string FormatDate(double days) {
 
 std::string UsageText() {
     return "Usage: corvane-cli COMMAND --game N --user NAME [options]\n"
-           "       corvane-cli watch [--once | --every MIN] [--game N ...] [options]\n"
+           "  or:  corvane-cli watch [--once | --every MIN] [--game N ...] [options]\n"
            "\n"
            "Commands:\n"
            "  status              power, turn, deadline and submission state of the local data\n"

@@ -4,11 +4,28 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "host/host_cli.h"
+
+namespace {
+
+// An installed corvane-host finds the server beside it (PREFIX/share/corvane), a built one in
+// the source tree.
+std::string ServerScript() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto installed = self.parent_path().parent_path() / "share" / "corvane" / "ftp_server.py";
+        if (std::filesystem::is_regular_file(installed, ec)) return installed.string();
+    }
+    return CORVANE_FTP_SERVER_SCRIPT;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,7 +36,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         // The server is Debian's pyftpdlib, which belongs to the system's Python.
-        std::vector<std::string> line = corvane::host::ServeCommandLine(serve, CORVANE_FTP_SERVER_SCRIPT);
+        std::vector<std::string> line = corvane::host::ServeCommandLine(serve, ServerScript());
         std::vector<char*> cargv;
         for (auto& s : line) cargv.push_back(s.data());
         cargv.push_back(nullptr);
