@@ -37,7 +37,9 @@ fi
 # Without a display: --help answers, the program itself says what is missing.
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 "${nodisplay[@]}" "$bin/corvane" --help | grep -q '^Usage: corvane' || fail "corvane --help printed no usage"
-"${nodisplay[@]}" "$bin/corvane-cli" --help | grep -qi 'usage' || fail "corvane-cli --help printed no usage"
+# Whole, into a file: a reader that stops at the first match would cut a long help short.
+"${nodisplay[@]}" "$bin/corvane-cli" --help >"$prefix/help" || fail "corvane-cli --help failed"
+grep -qi 'usage' "$prefix/help" || fail "corvane-cli --help printed no usage"
 set +e
 "${nodisplay[@]}" "$bin/corvane" 2>"$prefix/err" >/dev/null
 status=$?
