@@ -123,8 +123,8 @@ std::string ParseOptions(const std::vector<std::string>& rest, Options& o) {
     if (o.once && o.haveEvery) return "--once and --every exclude each other";
     if (!watch && o.games.size() > 1) return "--game is given once (watch takes several)";
     if (o.game == 0 && !watch) return "--game is required";
+    if (!watch && (!o.haveUser || TrimRight(o.user).empty())) return "--user is required";
     if (o.haveUser && TrimRight(o.user).empty()) return "--user is empty";
-    if (!o.haveUser && !watch) return "--user is required";
     if (o.force && o.command != "download") return "--force belongs to download";
     if (o.command == "path" && o.operands.size() != 2) return "path takes two systems: FROM TO";
     if (o.command != "path" && !o.operands.empty()) return "unexpected argument " + o.operands.front();
