@@ -14,7 +14,6 @@
 #include "app/shell_ui.h"
 #include "data/file_io.h"
 #include "data/layout.h"
-#include "host/sample_game.h"
 #include "signin/signin_window.h"
 #include "support/ftp_host.h"
 #include "support/real_boxes_qt.h"
@@ -33,18 +32,11 @@ constexpr double kNow = 45292.5;  // 1 January 2024, noon
 class KeyboardTurnTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host::NewGameOptions o;
-        o.root = dir.path() / "host";
-        o.game = kGame;
-        o.players = {{"alice", "pw1", 0}};
-        const host::NewGameResult game = host::NewGame(o);
         ASSERT_TRUE(game.ok()) << game.error;
         hostFolder = game.folder;
-        power = game.players.front().power;
-        server = std::make_unique<testing::FtpHost>(dir.path() / "host");
-        ASSERT_TRUE(server->running()) << server->error();
+        power = game.power;
         settings.dataRoot = dir.path() / "root";
-        settings.port = server->port();
+        settings.port = game.host->port();
         settings.loginTimeoutMs = 3000;
         s.DataRoot = settings.dataRoot;
         jobs = std::make_unique<TransferJobs>(s, settings, dialogs, progress, status, program);
@@ -84,9 +76,9 @@ protected:
     static void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 
     testing::TempDir dir;
+    testing::ServedGame game{dir.path(), kGame, "alice", "pw1"};
     fs::path hostFolder;
     int power = 0;
-    std::unique_ptr<testing::FtpHost> server;
     Settings settings;
     Session s;
     testing::ScriptedDialogs dialogs;

@@ -34,19 +34,12 @@ constexpr int kGame = 7;
 class TurnRoads : public ::testing::Test {
 protected:
     void SetUp() override {
-        host::NewGameOptions o;
-        o.root = dir.path() / "host";
-        o.game = kGame;
-        o.players = {{"alice", "pw1", 0}};
-        const host::NewGameResult game = host::NewGame(o);
         ASSERT_TRUE(game.ok()) << game.error;
         hostFolder = game.folder;
-        power = game.players.front().power;
-        server = std::make_unique<testing::FtpHost>(dir.path() / "host");
-        ASSERT_TRUE(server->running()) << server->error();
+        power = game.power;
         settings.dataRoot = dir.path() / "root";
         settings.configDir = dir.path() / "config";
-        settings.port = server->port();
+        settings.port = game.host->port();
         settings.loginTimeoutMs = 5000;
     }
 
@@ -84,15 +77,15 @@ protected:
         setenv("CORVANE_PASSWORD", "pw1", 1);
         const testing::ProgramResult r = testing::RunProgram(
             {CORVANE_CLI_BIN, "download", "--game", std::to_string(kGame), "--user", "alice", "--host", "127.0.0.1",
-             "--port", std::to_string(server->port()), "--data-root", settings.dataRoot.string()});
+             "--port", std::to_string(game.host->port()), "--data-root", settings.dataRoot.string()});
         unsetenv("CORVANE_PASSWORD");
         ASSERT_EQ(r.status, 0) << r.out;
     }
 
     testing::TempDir dir;
+    testing::ServedGame game{dir.path(), kGame, "alice", "pw1"};
     fs::path hostFolder;
     int power = 0;
-    std::unique_ptr<testing::FtpHost> server;
     Settings settings;
     std::unique_ptr<AppShell> shell;
     testing::RealBoxes boxes;

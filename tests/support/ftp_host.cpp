@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "host/sample_game.h"
+
 extern char** environ;
 
 namespace corvane::testing {
@@ -112,6 +114,23 @@ int FtpHost::stop(int signal) {
     }
     port_ = 0;
     return result;
+}
+
+ServedGame::ServedGame(const std::filesystem::path& dir, int game, const std::string& user,
+                       const std::string& password) {
+    host::NewGameOptions o;
+    o.root = dir / "host";
+    o.game = game;
+    o.players = {{user, password, 0}};
+    const host::NewGameResult made = host::NewGame(o);
+    if (!made.ok()) {
+        error = made.error;
+        return;
+    }
+    folder = made.folder;
+    power = made.players.front().power;
+    host = std::make_unique<FtpHost>(o.root);
+    if (!host->running()) error = host->error();
 }
 
 }  // namespace corvane::testing

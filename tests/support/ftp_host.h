@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace corvane::testing {
@@ -45,6 +46,18 @@ private:
     int out_ = -1;  // read end of the server's standard output
     int port_ = 0;
     std::string error_;
+};
+
+// A sample game with one named player, written by the host kit under dir/host and served by an
+// FtpHost, for tests that walk a player's road against a real host.
+struct ServedGame {
+    ServedGame(const std::filesystem::path& dir, int game, const std::string& user, const std::string& password);
+
+    std::string error;             // non-empty: the game or its host is not ready
+    std::filesystem::path folder;  // the host's game folder
+    int power = 0;                 // the player's power
+    std::unique_ptr<FtpHost> host;
+    bool ok() const { return error.empty(); }
 };
 
 }  // namespace corvane::testing
