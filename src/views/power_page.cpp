@@ -173,9 +173,12 @@ DamageNotice DamageNoticeFor(const DataDamage& damage) {
     if (!damage.any()) return {};
     DamageNotice n;
     const size_t count = damage.files().size();
-    n.text = std::string(count == 1 ? "A game file on this computer looks damaged: "
-                                    : "Some game files on this computer look damaged: ") +
-             damage.names() + ".  Sign in with \"Emergency Download\" to fetch the game host's copy.";
+    // A long list would push the page down: past a few files the tool tip names them.
+    std::string what =
+        count == 1   ? "A game file on this computer looks damaged: " + damage.names()
+        : count <= 4 ? "Some game files on this computer look damaged: " + damage.names()
+                     : std::to_string(count) + " game files on this computer look damaged (point here for the list)";
+    n.text = what + ".  Sign in with \"Emergency Download\" to fetch the game host's copy.";
     n.toolTip = "Damaged game files (\"Emergency Download\" on the sign-in window replaces them):";
     for (const std::string& line : damage.lines()) n.toolTip += "\n" + line;
     return n;

@@ -143,6 +143,18 @@ TEST(DamagedValues, TheHomePageNamesDamagedFilesAndTheWayOut) {
     testing::LoadDemo(s, folder);
     EXPECT_EQ(BuildPowerPage(s, kNow).damage.text.rfind("A game file on this computer looks damaged: Ship1.Dat.", 0),
               0u);
+
+    // Past four files the line counts them and the tool tip names them.
+    for (FileId f : {FileId::Army1, FileId::Army2, FileId::Army3, FileId::Sched})
+        fs::resize_file(GameStore(folder).filePath(f), 0);
+    testing::LoadDemo(s, folder);
+    const DamageNotice many = BuildPowerPage(s, kNow).damage;
+    EXPECT_EQ(many.text.rfind("5 game files on this computer look damaged (point here for the list).  Sign in with "
+                              "\"Emergency Download\"",
+                              0),
+              0u)
+        << many.text;
+    EXPECT_NE(many.toolTip.find("\nArmy3.Dat: empty"), std::string::npos);
 }
 
 TEST(PrintableData, ThePointsDeepInASystemNameItOnce) {
