@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "calc/game.h"
+#include "calc/texts.h"
 #include "data/credentials.h"
 #include "data/file_io.h"
 #include "data/host_turn.h"
@@ -298,13 +299,19 @@ private:
                     "; run 'corvane-cli download' first");
                 return kExitSignIn;
             }
+            if (const std::string fault = EnvironFileFault(environ); !fault.empty()) {
+                say("the user name and password match no power in the game data on this computer, which looks "
+                    "damaged (Environ.Dat: " +
+                    fault + "); run 'corvane-cli download --force' to fetch the game host's copy");
+                return kExitSignIn;
+            }
             return signInFailed();
         }
         s_.CurrentPower = p;
         LoadGame(s_);
         if (OrderFileTurn(s_) != t().TurnNumber) ResetOrderFile(s_);
         const int newest = s_.store.GetNewestClientVersion();
-        if (s_.ProgramVersion < newest)
+        if (OffersUpdate(s_.ProgramVersion, newest))
             say(VersionText(newest) + " of the player interface is available (this is " +
                 VersionText(s_.ProgramVersion) + ")");
         return kExitOk;
@@ -321,7 +328,7 @@ private:
         const GameStore& st = s_.store;
         put("game: " + std::to_string(o_.game));
         put("power: " + std::to_string(s_.CurrentPower) + " " + TrimRight(st.GetPowerName(s_.CurrentPower)));
-        put("turn: " + std::to_string(t().TurnNumber));
+        put("turn: " + CountText(t().TurnNumber));
         if (HostIsAhead(s_))
             put("host turn: " + std::to_string(s_.HostTurn) +
                 " (newer than the local data: run 'corvane-cli download')");
@@ -339,6 +346,11 @@ private:
             put("submission: Orders Previously Submitted (" + FormatDate(t().LastSubmissionTime) + ")");
         else put("submission: No Orders Submitted for This Turn");
         put(std::string("new messages: ") + (t().HasNewMessages ? "yes" : "no"));
+        if (s_.damage.any()) {
+            put("damaged files: " + s_.damage.names() +
+                " (run 'corvane-cli download --force' to fetch the game host's copy)");
+            for (const std::string& line : s_.damage.lines()) put("  " + line);
+        }
         return kExitOk;
     }
 

@@ -56,6 +56,13 @@ std::string GoToPrefix(int code) {
 
 }  // namespace
 
+std::string CountText(long long value, long long most) {
+    return value < 0 || value > most ? "?" : std::to_string(value);
+}
+
+bool SystemExists(int n) { return n >= 1 && n <= kMaxSystem; }
+bool WorldExists(int w) { return IsWorld(w); }
+
 std::string JumpCountText(int jumps) {
     if (jumps <= 0) return "no path";
     return jumps == 1 ? "1 jump" : N(jumps) + " jumps";
@@ -246,20 +253,47 @@ std::string ArmyOrderText(const Game& g, int army) {
     }
 }
 
+namespace {
+// A place whose slot entry is -1: a point deep in the system.
+bool DeepInSystem(const GameTables& t, int system, int place) {
+    if (place >= 1 && place <= 6) return WorldInSlot(t, system, place) == -1;
+    return place >= 7 && place <= 12 && JumpDestination(t, system, place) == -1;
+}
+}  // namespace
+
 std::string ShipLocationText(const Game& g, int ship) {
     if (!IsShip(ship)) return "";
     const int system = g.t.ShipSystem[ship], p = g.t.ShipPlace[ship];
+    if (!SystemExists(system)) return kUnknownLocation;
+    if (DeepInSystem(g.t, system, p)) return "Deep in";
     if (p >= 1 && p <= 6) {
         const int w = WorldInSlot(g.t, system, p);
-        return w == -1 ? "Deep in" : "Orbiting " + WorldNameText(g.t, w);
+        // 0 is an empty slot, as described; only a number beyond every world is unknown.
+        return w >= 0 && w <= kMaxWorld ? "Orbiting " + WorldNameText(g.t, w) : kUnknownLocation;
     }
     if (p >= 7 && p <= 12) {
         const int j = JumpDestination(g.t, system, p);
         if (j == 0) return "At jump point to unknown system";
-        if (j == -1) return "Deep in";
-        return "At jump point to " + SystemNameText(g.t, j) + " system";
+        return SystemExists(j) ? "At jump point to " + SystemNameText(g.t, j) + " system" : kUnknownLocation;
     }
     return "!-(! Specify Destination !)-!";
+}
+
+std::string ShipLocationInSystemText(const Game& g, int ship) {
+    const std::string place = ShipLocationText(g, ship);
+    if (place.empty() || place == kUnknownLocation) return place;
+    const int system = g.t.ShipSystem[ship];
+    const std::string name = SystemNameText(g.t, system);
+    // "Deep in" names its system itself, as the fleet report's "Ships Deep in the ... System" does.
+    if (DeepInSystem(g.t, system, g.t.ShipPlace[ship])) return "Deep in the " + name + " system";
+    return place + " in " + name + " system";
+}
+
+std::string ArmyLocationText(const Game& g, int army) {
+    if (!IsArmy(army)) return "";
+    const int w = g.t.ArmyWorld[army];
+    if (w < 1) return "Onboard ship '" + g.t.ShipName[CarrierOfArmy(g, army)] + "'";
+    return WorldExists(w) ? "On world '" + g.t.WorldName[w] + "'" : kUnknownLocation;
 }
 
 std::string MoveHistoryText(const Game& g, int ship) {

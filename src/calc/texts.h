@@ -8,6 +8,15 @@
 
 namespace corvane {
 
+// The one rule for a count, amount or turn as shown: "?" when the data holds one that no game
+// can (below 0, or above `most`), the number otherwise.
+std::string CountText(long long value, long long most = 2147483647LL);
+
+// What a unit standing in a system or world that does not exist reads as.
+inline constexpr char kUnknownLocation[] = "Unknown location";
+bool SystemExists(int system);  // 1-400
+bool WorldExists(int world);    // 1-1200
+
 std::string ShipTypeName(int type);
 std::string ArmyTypeName(int type);
 std::string TechName(int tech);   // 1-11
@@ -22,7 +31,12 @@ std::string PowerNameText(const GameStore& store, int p);
 std::string ShipOrderText(const Game& g, int ship);
 std::string ArmyOrderText(const Game& g, int army);
 std::string MoveTargetText(const Game& g, int ship, int mode);  // mode 1 or 2
-std::string ShipLocationText(const Game& g, int ship);
+std::string ShipLocationText(const Game& g, int ship);          // kUnknownLocation outside any system
+// The location with its system, as lists and the printable data give it: "Orbiting Terra in
+// Fenfen system", "Deep in the Fenfen system", or kUnknownLocation.
+std::string ShipLocationInSystemText(const Game& g, int ship);
+// "On world 'Terra'", "Onboard ship 'Argo'", or kUnknownLocation for a world that does not exist.
+std::string ArmyLocationText(const Game& g, int army);
 std::string MoveHistoryText(const Game& g, int ship);
 std::string CargoText(const Game& g, int ship);
 

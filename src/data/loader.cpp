@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "data/damage.h"
 #include "data/file_io.h"
 #include "data/text.h"
 
@@ -12,11 +13,18 @@ namespace {
 using fileio::Bytes;
 
 // The game files of one load, each read in one call, and field decoding from those buffers.
+// One byte more than a whole file is read, so that a file longer than its layout shows.
 class Snapshot {
 public:
     Snapshot(const GameStore& store, std::initializer_list<FileId> files) {
         for (FileId f : files)
-            buf_[static_cast<size_t>(f)] = fileio::ReadAll(store.filePath(f), static_cast<size_t>(CatalogueSize(f)));
+            buf_[static_cast<size_t>(f)] =
+                fileio::ReadAll(store.filePath(f), static_cast<size_t>(CatalogueSize(f)) + 1);
+    }
+    std::vector<size_t> sizes() const {
+        std::vector<size_t> out;
+        for (const Bytes& b : buf_) out.push_back(b.size());
+        return out;
     }
     int num(F f, int a, int b = 0) const {
         const FieldDesc& d = Field(f);
@@ -221,7 +229,7 @@ void UnitCounter(GameStore& store) {
     t.RouteCount = HighestNamed(snap, F::RouteName, kMaxRoute);
 }
 
-void LoadGameData(GameStore& store, int cp, Progress* progress) {
+DataDamage LoadGameData(GameStore& store, int cp, Progress* progress) {
     NullProgress none;
     Progress& pr = progress ? *progress : none;
     GameTables& t = store.tables();
@@ -268,8 +276,14 @@ void LoadGameData(GameStore& store, int cp, Progress* progress) {
     BuildMet(t, cp);
     t.HasNewMessages = FindNewMessages(store, t, cp);
     PrepareTempFile(store, t);
+    // Squad.Dat has no table and is read by its getters; only its size is checked here.
+    std::vector<size_t> sizes = snap.sizes();
+    sizes[static_cast<size_t>(FileId::Squad)] =
+        fileio::ReadAll(store.filePath(FileId::Squad), static_cast<size_t>(CatalogueSize(FileId::Squad)) + 1).size();
+    DataDamage damage = CheckGameData(sizes, snap.buffer(FileId::Environ), t);
     pr.setValue(90);
     pr.hide();
+    return damage;
 }
 
 }  // namespace corvane

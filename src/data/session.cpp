@@ -17,7 +17,7 @@ bool LoadGame(Session& s, Progress* progress) {
     const BusyGate::Ticket loading = s.busy.load();
     if (!loading) return false;
     UnitCounter(s.store);
-    LoadGameData(s.store, s.CurrentPower, progress);
+    s.damage = LoadGameData(s.store, s.CurrentPower, progress);
     s.index.Build(s.store, s.CurrentPower);
     s.HostTurn = std::max(s.HostTurn, StoredHostTurn(s));
     return true;

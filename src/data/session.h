@@ -2,6 +2,7 @@
 // The process-wide state of one run: who is signed in to which game and what the player is looking at.
 #include <filesystem>
 
+#include "data/damage.h"
 #include "data/game_store.h"
 #include "data/unit_index.h"
 #include "seams/busy_gate.h"
@@ -57,6 +58,8 @@ struct Session {
     // Built after each load; the store keeps it current after each write of an indexed field.
     UnitIndex index;
     BusyGate busy;
+    // What the last load found damaged in the game files; empty when they look whole.
+    DataDamage damage;
 
     const std::filesystem::path& GamePath() const { return store.folder(); }
 };

@@ -124,8 +124,7 @@ ReportContent BuildArmyReport(const Session& s, ReportMode mode) {
         row.unit = a;
         row.cells = {ArmyTypeName(t.ArmyType[a]), "'" + t.ArmyName[a] + "'", t.ArmyForceField[a] > 1 ? "FF" : ""};
         const bool aboard = t.ArmyWorld[a] < 1;
-        const std::string location = aboard ? "Onboard ship '" + t.ShipName[CarrierOfArmy(g, a)] + "'"
-                                            : "On world '" + t.WorldName[t.ArmyWorld[a]] + "'";
+        const std::string location = ArmyLocationText(g, a);
         if (details) {
             row.cells.push_back(ExperienceWord(t.ArmyExperience[a]));
             row.cells.push_back("Force Field: " + N(t.ArmyForceField[a]) + "  Xeno-Tech: " + N(t.ArmyXenoTech[a]) +

@@ -22,10 +22,14 @@ std::string WorldLine(const Game& g, int w, const std::string& ownerPart) {
                        t.SystemName[SystemOfWorld(g, w)] + "' system, " + N(t.WorldIndustry[w]) + " industry, ";
     // An uncontrolled world has no citizens, whatever its first group's empty power says.
     const bool citizens = owner != 0 && t.CivilianPower(w, 1) == owner;
-    if (citizens) line += N(t.CivilianCount(w, 1)) + " citizens, ";
+    if (citizens) line += CountText(t.CivilianCount(w, 1)) + " citizens, ";
     long long others = 0;
-    for (int k = citizens ? 2 : 1; k <= 6; ++k) others += t.CivilianCount(w, k);
-    return line + N(others) + " other civilians";
+    bool damaged = false;
+    for (int k = citizens ? 2 : 1; k <= 6; ++k) {
+        others += t.CivilianCount(w, k);
+        damaged |= t.CivilianCount(w, k) < 0;
+    }
+    return line + (damaged ? "?" : CountText(others)) + " other civilians";
 }
 
 void Section(std::vector<std::string>& out, const std::string& title, const std::vector<std::string>& lines) {
@@ -79,7 +83,7 @@ std::vector<std::string> PrintableLines(const Session& s, const std::vector<Prin
     const GameTables& t = g.t;
     const int me = s.CurrentPower;
     std::vector<std::string> out = {"Data available for the '" + PowerNameText(st, me) + "' power in game #" +
-                                        N(s.GameNumber) + " as of turn #" + N(t.TurnNumber),
+                                        N(s.GameNumber) + " as of turn #" + CountText(t.TurnNumber),
                                     " "};
     const bool power = IsPower(me);
     for (PrintSection section : sections) {
@@ -88,7 +92,7 @@ std::vector<std::string> PrintableLines(const Session& s, const std::vector<Prin
             case PrintSection::PowerData:
                 out.push_back(ReputationLine(PageReputation(st, me)).text);
                 out.push_back(N(t.PowerVictoryPoints[me]) + " Current Victory Points");
-                out.push_back(N(t.PowerTreasury[me]) + " Current Treasury Points");
+                out.push_back(CountText(t.PowerTreasury[me]) + " Current Treasury Points");
                 out.push_back(N(PowerTechTotal(st, me)) + " Total Tech Levels");
                 out.push_back(" ");
                 continue;
@@ -111,24 +115,19 @@ std::vector<std::string> PrintableLines(const Session& s, const std::vector<Prin
                 if (power)
                     for (int sh : g.index.ShipsOf(me))
                         lines.push_back(ShipTypeName(t.ShipType[sh]) + " '" + t.ShipName[sh] + ",' " +
-                                        PrintExperience(t.ShipExperience[sh]) +
-                                        "Force Field: " + N(t.ShipForceField[sh]) +
-                                        ", Dam Contr: " + N(t.ShipDamageControl[sh]) + ", ECM: " + N(t.ShipECM[sh]) +
-                                        ", ECCM: " + N(t.ShipECCM[sh]) + ", Scanners: " + N(t.ShipScanner[sh]) + ", " +
-                                        ShipLocationText(g, sh) + " in " + t.SystemName[t.ShipSystem[sh]] + " system");
+                                        PrintExperience(t.ShipExperience[sh]) + "Force Field: " +
+                                        N(t.ShipForceField[sh]) + ", Dam Contr: " + N(t.ShipDamageControl[sh]) +
+                                        ", ECM: " + N(t.ShipECM[sh]) + ", ECCM: " + N(t.ShipECCM[sh]) +
+                                        ", Scanners: " + N(t.ShipScanner[sh]) + ", " + ShipLocationInSystemText(g, sh));
                 Section(out, "Ship List:", lines);
                 continue;
             case PrintSection::Armies:
                 if (power)
-                    for (int a : g.index.ArmiesOf(me)) {
-                        const int world = t.ArmyWorld[a];
-                        lines.push_back("'" + t.ArmyName[a] + "' army, " + PrintExperience(t.ArmyExperience[a]) +
-                                        "Force Field: " + N(t.ArmyForceField[a]) +
-                                        ", Xeno-Tech: " + N(t.ArmyXenoTech[a]) +
-                                        ", Surface Warfare: " + N(t.ArmySurfaceWarfare[a]) + ", " +
-                                        (world >= 1 ? "On world '" + t.WorldName[world] + "'"
-                                                    : "Onboard ship '" + t.ShipName[CarrierOfArmy(g, a)] + "'"));
-                    }
+                    for (int a : g.index.ArmiesOf(me))
+                        lines.push_back(
+                            "'" + t.ArmyName[a] + "' army, " + PrintExperience(t.ArmyExperience[a]) +
+                            "Force Field: " + N(t.ArmyForceField[a]) + ", Xeno-Tech: " + N(t.ArmyXenoTech[a]) +
+                            ", Surface Warfare: " + N(t.ArmySurfaceWarfare[a]) + ", " + ArmyLocationText(g, a));
                 Section(out, "Army List:", lines);
                 continue;
             case PrintSection::KnownSystems:

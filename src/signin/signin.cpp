@@ -1,6 +1,7 @@
 #include "signin/signin.h"
 
 #include "data/credentials.h"
+#include "data/damage.h"
 #include "data/file_io.h"
 #include "data/host_turn.h"
 #include "data/loader.h"
@@ -34,6 +35,13 @@ std::string TrimBlanks(const std::string& s) {
 }
 
 }  // namespace
+
+std::string DamagedSignInText(const std::string& fault) {
+    return "The User Name and Password you have given match no power in the game data on this computer, and that "
+           "data looks damaged (Environ.Dat: " +
+           fault +
+           ").  Click \"Emergency Download\" to fetch the game host's copy of the game data and sign in with it.";
+}
 
 void WipeSecret(std::string& secret) {
     volatile char* p = secret.data();
@@ -103,9 +111,14 @@ void SignInFlow::FailAttempt() {
 
 bool SignInFlow::SignIn(const Fields& f) {
     std::string password = f.password;
-    const int p = IdentifyPower(s_.store.filePath(FileId::Environ), f.user, password);
+    const fs::path environ = s_.store.filePath(FileId::Environ);
+    const int p = IdentifyPower(environ, f.user, password);
     WipeSecret(password);
     if (p == 0) {
+        if (const std::string fault = EnvironFileFault(environ); !fault.empty()) {
+            d_.inform(kSignInFailedTitle, DamagedSignInText(fault));
+            return false;
+        }
         FailAttempt();
         return false;
     }
@@ -120,7 +133,7 @@ void SignInFlow::StartGame() {
     LoadGame(s_, &progress_);
     s_.reportRows = {};  // every report opens at its top again after a sign-in
     if (OrderFileTurn(s_) != s_.store.tables().TurnNumber) ResetOrderFile(s_);
-    if (s_.ProgramVersion < s_.store.GetNewestClientVersion()) transfers_.UpdateProgram();
+    if (OffersUpdate(s_.ProgramVersion, s_.store.GetNewestClientVersion())) transfers_.UpdateProgram();
 }
 
 bool SignInFlow::SignInWithoutDownload(Fields& f) {

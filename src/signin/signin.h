@@ -14,6 +14,11 @@ inline constexpr const char* kSignInFailedText =
     "The information you have given for User Name, Password, and Game Code is not correct.  You may not sign in "
     "unless all of this information is correct.";
 
+// When the user name and password match no power and the environment file itself looks damaged,
+// the details may well be right: the player is sent to "Emergency Download" instead, and the
+// attempt does not count towards the three. `fault` says what is wrong with the file.
+std::string DamagedSignInText(const std::string& fault);
+
 // Overwrites a secret held in a string before its memory is given back.
 void WipeSecret(std::string& secret);
 

@@ -109,7 +109,9 @@ std::string ShipRowText(const Session& s, int ship, int squadron, const std::str
     std::string text = ShipTypeName(t.ShipType[ship]) + " '" + t.ShipName[ship] + "'";
     if (squadron >= 1 && squadron <= kSquadronsPerPower)
         text += " (squadron '" + squadronName + "'(" + std::to_string(squadron) + "))";
-    return text + " in '" + t.SystemName[t.ShipSystem[ship]] + "' system";
+    const int system = t.ShipSystem[ship];
+    if (!SystemExists(system)) return text + " (" + kUnknownLocation + ")";
+    return text + " in '" + t.SystemName[system] + "' system";
 }
 }  // namespace
 
@@ -147,7 +149,8 @@ std::string FoundArmyText(const Session& s, int army) {
     const GameTables& t = s.store.tables();
     const std::string text = ArmyTypeName(t.ArmyType[army]) + " '" + t.ArmyName[army] + "'";
     const int w = t.ArmyWorld[army];
-    return w < 1 ? text + " (embarked)" : text + " (on world '" + t.WorldName[w] + "')";
+    if (w < 1) return text + " (embarked)";
+    return WorldExists(w) ? text + " (on world '" + t.WorldName[w] + "')" : text + " (" + kUnknownLocation + ")";
 }
 
 FoundList BuildArmyFindList(const Session& s) {

@@ -169,6 +169,21 @@ std::string OldTurnWarning(int hostTurn, int localTurn) {
            ".  Orders given now are for turn " + local + " and will not count: use Download Data Files first.";
 }
 
+DamageNotice DamageNoticeFor(const DataDamage& damage) {
+    if (!damage.any()) return {};
+    DamageNotice n;
+    const size_t count = damage.files().size();
+    // A long list would push the page down: past a few files the tool tip names them.
+    std::string what =
+        count == 1   ? "A game file on this computer looks damaged: " + damage.names()
+        : count <= 4 ? "Some game files on this computer look damaged: " + damage.names()
+                     : std::to_string(count) + " game files on this computer look damaged (point here for the list)";
+    n.text = what + ".  Sign in with \"Emergency Download\" to fetch the game host's copy.";
+    n.toolTip = "Damaged game files (\"Emergency Download\" on the sign-in window replaces them):";
+    for (const std::string& line : damage.lines()) n.toolTip += "\n" + line;
+    return n;
+}
+
 Outcome ClearPublicWorksWithoutPopulation(Session& s) {
     const int p = s.CurrentPower;
     if (s.store.tables().PowerPublicWorks[p] == 0 || PowerPopulation(Game(s.store, s.index), p) > 0)
@@ -187,10 +202,10 @@ PowerPageContent BuildPowerPage(const Session& s, double now, std::optional<doub
     PowerPageContent c;
 
     c.power = PowerNameText(st, p);
-    c.turn = "Turn Number " + std::to_string(t.TurnNumber);
+    c.turn = "Turn Number " + CountText(t.TurnNumber);
     c.gameId = "Game ID #" + std::to_string(t.GameId[0]);
     c.victoryPoints = std::to_string(t.PowerVictoryPoints[p]) + " Current Victory Points";
-    c.treasury = std::to_string(t.PowerTreasury[p]) + " Current Treasury Points";
+    c.treasury = CountText(t.PowerTreasury[p]) + " Current Treasury Points";
 
     const auto levels = PowerTechLevels(st, p);
     for (int i = 0; i < kTechCount; ++i) c.tech[i] = kTechLabels[i].text + std::to_string(levels[i]);
@@ -213,12 +228,16 @@ PowerPageContent BuildPowerPage(const Session& s, double now, std::optional<doub
     c.publicWorksColour = PublicWorksColour(works, population);
     c.pictures = ColourPictureNames(t.PowerPictureSet[p]);
 
-    c.population = std::to_string(population) + " Total controlled population";
-    c.worlds = std::to_string(worlds) + " Total controlled worlds";
-    c.industry = std::to_string(PowerIndustry(g, p)) + " Total industry";
-    c.ships = std::to_string(PowerShipCount(g, p)) + " Total ships";
-    c.starShips = std::to_string(PowerInterstellarShips(g, p)) + " Interstellar ships";
-    c.armies = std::to_string(PowerArmyCount(g, p)) + " Armies";
+    bool unreadable = false;  // one negative group makes the sum a wrong figure
+    if (p >= 1 && p <= kMaxPower)
+        for (int w : g.index.WorldsOf(p))
+            for (int k = 1; k <= 6; ++k) unreadable |= t.CivilianCount(w, k) < 0;
+    c.population = (unreadable ? "?" : CountText(population)) + " Total controlled population";
+    c.worlds = CountText(worlds, kMaxWorld) + " Total controlled worlds";
+    c.industry = CountText(PowerIndustry(g, p)) + " Total industry";
+    c.ships = CountText(PowerShipCount(g, p), kMaxShip) + " Total ships";
+    c.starShips = CountText(PowerInterstellarShips(g, p), kMaxShip) + " Interstellar ships";
+    c.armies = CountText(PowerArmyCount(g, p), kMaxArmy) + " Armies";
 
     c.maintenance = std::to_string(PowerMaintenance(g, p)) + " Maintenance costs";
     c.lifeSupport = std::to_string(PowerLifeSupport(g, p)) + " Life support costs";
@@ -246,6 +265,7 @@ PowerPageContent BuildPowerPage(const Session& s, double now, std::optional<doub
     c.submission = SubmissionStateFor(t.LastSubmissionTime, now);
     c.scenarioButton = ScenarioButtonVisible(t.ScenarioCode, p);
     if (HostIsAhead(s)) c.oldTurn = OldTurnWarning(s.HostTurn, t.TurnNumber);
+    c.damage = DamageNoticeFor(s.damage);
     return c;
 }
 

@@ -77,6 +77,13 @@ std::string DiplomacyTypeText(int diplomacyType);
 // it is not.
 std::string OldTurnWarning(int hostTurn, int localTurn);
 
+// lblDamaged: which game files look damaged and the way out, in a line; the tool tip lists each
+// file with its first fault. Empty when the files look whole.
+struct DamageNotice {
+    std::string text, toolTip;
+};
+DamageNotice DamageNoticeFor(const DataDamage& damage);
+
 // Everything the page shows, in the order it is filled.
 struct PowerPageContent {
     std::string power, turn, gameId, victoryPoints, treasury;
@@ -106,6 +113,7 @@ struct PowerPageContent {
     SubmissionState submission;
     std::optional<bool> scenarioButton;
     std::string oldTurn;  // lblOldTurn; "" hides it
+    DamageNotice damage;  // lblDamaged; an empty text hides it
 };
 
 // Fills the page for s.CurrentPower from the in-memory tables; writes nothing. `now` is local

@@ -90,6 +90,7 @@ constexpr ControlSpec kLblDLLen{"lblDLLen", nullptr, nullptr};
 constexpr ControlSpec kLblTimeLeft{"lblTimeLeft", nullptr, "Time left until the deadline of this turn (Zulu time)"};
 constexpr ControlSpec kLblLastSub{"lblLastSub", nullptr, nullptr};
 constexpr ControlSpec kLblOldTurn{"lblOldTurn", nullptr, nullptr};
+constexpr ControlSpec kLblDamaged{"lblDamaged", nullptr, nullptr};
 
 constexpr char kSelectHomeworld[] = "frmSelectHomeworld";
 constexpr char kChangeColors[] = "frmChangeColors";
@@ -175,6 +176,13 @@ void PowerWindow::build() {
     Emphasise(oldTurn_, 1.0, true);
     SetTextColour(oldTurn_, kDarkRed);
     root->addWidget(oldTurn_);
+
+    // Shown while the last load found game files damaged; the tool tip lists them.
+    damaged_ = Label(central, kLblDamaged);
+    damaged_->setWordWrap(true);
+    Emphasise(damaged_, 1.0, true);
+    SetTextColour(damaged_, kDarkRed);
+    root->addWidget(damaged_);
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(10);
@@ -447,6 +455,9 @@ void PowerWindow::refresh() {
     if (c.scenarioButton) scenario_->setVisible(*c.scenarioButton);
     oldTurn_->setText(GameText(c.oldTurn));
     oldTurn_->setVisible(!c.oldTurn.empty());
+    damaged_->setText(GameText(c.damage.text));
+    damaged_->setToolTip(GameText(c.damage.toolTip));
+    damaged_->setVisible(!c.damage.text.empty());
 }
 
 void PowerWindow::showTimeLeft(const DeadlineCountdown& t) {

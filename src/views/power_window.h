@@ -60,6 +60,7 @@ private:
     QLabel *maintenance_, *lifeSupport_, *research_, *publicWorksCost_;
     QLabel *dipType_, *turnLength_, *lastSub_;
     QLabel* oldTurn_ = nullptr;
+    QLabel* damaged_ = nullptr;
     QComboBox* allies_;
     QLineEdit *dlDate_, *dlTime_;
     QLabel* timeLeft_ = nullptr;

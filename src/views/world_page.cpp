@@ -147,7 +147,9 @@ WorldPageContent BuildWorldPage(const Session& s) {
     c.colonialReport = own({st.GetPowerHomeworld(cp) != w, false, "Colonial Report", ""});
 
     c.radiation = RadiationText(t, w);
-    c.population = N(TotalPopulation(t, w)) + " Total Population";
+    bool unreadable = false;  // a negative group makes any sum a wrong figure
+    for (int k = 1; k <= 6; ++k) unreadable |= t.CivilianCount(w, k) < 0;
+    c.population = (unreadable ? "?" : CountText(TotalPopulation(t, w))) + " Total Population";
     c.populationRoom = PopulationRoomText(t, w);
     c.industry = N(t.WorldIndustry[w]) + " Industry";
     c.production = ProductionForecast(t, w).text;

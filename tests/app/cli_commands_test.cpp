@@ -13,6 +13,7 @@
 #include "orders/order_file.h"
 #include "support/scripted_transfers.h"
 #include "support/temp_dir.h"
+#include "support/whole_files.h"
 
 namespace corvane {
 namespace {
@@ -160,6 +161,12 @@ protected:
         jobs.reset();
     }
     Bytes tempHead() const { return fileio::ReadAt(local("Temp.Dat"), 3, 8); }
+    // The host's files as a host writes them: whole, and every ship in a system.
+    void wholeGame() {
+        host.SetShipSystem(1, 1);
+        host.SetShipSystem(2, 1);
+        testing::WholeGameFiles(dir / "host");
+    }
 
     testing::TempDir dir;
     GameStore host;
@@ -339,6 +346,7 @@ TEST_F(CliTest, DownloadFailuresGiveTheirExitCodes) {
 }
 
 TEST_F(CliTest, StatusShowsPowerTurnDeadlineAndSubmission) {
+    wholeGame();
     downloaded();
     EXPECT_EQ(run(cmd("status")), kExitOk) << err;
     EXPECT_EQ(out,
@@ -353,6 +361,36 @@ TEST_F(CliTest, StatusShowsPowerTurnDeadlineAndSubmission) {
     ASSERT_EQ(run(cmd("submit")), kExitOk) << err;
     EXPECT_EQ(run(cmd("status")), kExitOk) << err;
     EXPECT_NE(out.find("submission: Orders Previously Submitted (2024-01-01 12:00)\n"), std::string::npos) << out;
+}
+
+TEST_F(CliTest, DamagedFilesAreNamedWithTheForcedDownload) {
+    wholeGame();
+    downloaded();
+    ASSERT_EQ(run(cmd("status")), kExitOk) << err;
+    EXPECT_EQ(out.find("damaged"), std::string::npos) << out;
+
+    fs::resize_file(local("Ship1.Dat"), 0);
+    fs::resize_file(local("World1.Dat"), 12000);
+    ASSERT_EQ(run(cmd("status")), kExitOk) << err;
+    EXPECT_NE(out.find("damaged files: World1.Dat, Ship1.Dat (run 'corvane-cli download --force' to fetch the game "
+                       "host's copy)\n"
+                       "  World1.Dat: cut short: 12000 of 30000 bytes\n"
+                       "  Ship1.Dat: empty (a whole file has 32000 bytes)\n"),
+              std::string::npos)
+        << out;
+
+    // A damaged name slot: the details are right, so the way out is named instead of a failure.
+    const unsigned char zero = 0;
+    fileio::WriteAt(local("Environ.Dat"), 25 * 2 + 4, &zero, 1);
+    EXPECT_EQ(run(cmd("status")), kExitSignIn);
+    EXPECT_NE(err.find("looks damaged (Environ.Dat: the user name of power 2 holds unreadable bytes); run "
+                       "'corvane-cli download --force'"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("Sign In Failed"), std::string::npos) << err;
+    ASSERT_EQ(run(cmd("download", {"--force"})), kExitOk) << err;
+    ASSERT_EQ(run(cmd("status")), kExitOk) << err;
+    EXPECT_EQ(out.find("damaged"), std::string::npos) << out;
 }
 
 TEST_F(CliTest, StatusCountsDownToTheDeadlineInZuluTime) {

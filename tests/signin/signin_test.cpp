@@ -9,6 +9,7 @@
 #include "signin/signin.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/whole_files.h"
 
 namespace corvane {
 namespace {
@@ -27,6 +28,7 @@ void WriteEnviron(const fs::path& folder, int turn,
         store.SetStoredPassword(p, EncodePassword(pass));
         store.SetPowerName(p, std::string("Power ") + std::to_string(p));
     }
+    testing::WholeFile(folder, FileId::Environ);
 }
 
 class FakeTransfers : public Transfers {
@@ -184,6 +186,40 @@ TEST_F(SignInTest, StartGameResetsAnOrderFileOfAnotherTurnAndOffersUpdates) {
     // Every report opens at its top again.
     EXPECT_EQ(s.reportRows.IndustryReportRow, 0);
     EXPECT_EQ(s.reportRows.TradeReportRow, 0);
+    // A version byte above any real version is damage, not an update.
+    GameStore(game(4)).SetNewestClientVersion(255);
+    ASSERT_TRUE(flow.SignInWithoutDownload(f));
+    EXPECT_EQ(transfers.updates, 1);
+    EXPECT_TRUE(s.damage.has(FileId::Environ));
+}
+
+TEST_F(SignInTest, ADamagedNameSlotPointsToEmergencyDownloadWhichSignsIn) {
+    WriteEnviron(game(4), 6, {{3, "alice", "pw1"}, {9, "bob", "Sec9"}});
+    // One byte of alice's stored name: her details are right, the file is not.
+    const unsigned char zero = 0;
+    fileio::WriteAt(game(4) / "Environ.Dat", 25 * 3, &zero, 1);
+    SignInFlow::Fields f{"alice", "pw1", "4"};
+    for (int attempt = 1; attempt <= 3; ++attempt) EXPECT_FALSE(flow.SignInWithoutDownload(f)) << attempt;
+    EXPECT_EQ(s.SignInAttempts, 0);  // none of them counts towards the three
+    EXPECT_EQ(dialogs.count(), 3u);
+    EXPECT_EQ(dialogs.last().title, kSignInFailedTitle);
+    EXPECT_EQ(dialogs.last().text, DamagedSignInText("the user name of power 3 holds unreadable bytes"));
+    EXPECT_NE(dialogs.last().text.find("\"Emergency Download\""), std::string::npos);
+    EXPECT_EQ(dialogs.last().text.find("not correct"), std::string::npos);
+
+    // Someone else's wrong password is still a wrong password while the file is whole.
+    SignInFlow::Fields bob{"bob", "nope", "4"};
+    WriteEnviron(game(5), 6, {{9, "bob", "Sec9"}});
+    bob.gameCode = "5";
+    EXPECT_FALSE(flow.SignInWithoutDownload(bob));
+    EXPECT_EQ(s.SignInAttempts, 1);
+    EXPECT_EQ(dialogs.last().text, kSignInFailedText);
+
+    host(6);
+    dialogs.answerNext(true);
+    EXPECT_TRUE(flow.EmergencyDownload(f));
+    EXPECT_EQ(s.CurrentPower, 3);
+    EXPECT_FALSE(s.damage.has(FileId::Environ));
 }
 
 TEST_F(SignInTest, CurrentDataAsksAndCancelEnds) {

@@ -15,6 +15,7 @@
 #include "signin/signin_window.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
+#include "support/whole_files.h"
 
 namespace corvane {
 namespace {
@@ -61,6 +62,7 @@ protected:
         g.SetNewestClientVersion(kProgramVersion);
         g.SetStoredUserName(2, EncodeUserName("ann"));
         g.SetStoredPassword(2, EncodePassword("pw"));
+        testing::WholeFile(folder, FileId::Environ);
     }
     // A game folder as a download leaves it: complete files, the player's power 2 named.
     void writeGame(int code, int turn, const std::string& powerName) {

@@ -253,6 +253,21 @@ TEST_F(PowerWindowTest, SubmittingRefillsThePage) {
     EXPECT_THROW(find<QPushButton>("cmdSubmit")->click(), ExitCalled);
 }
 
+TEST_F(PowerWindowTest, DamagedFilesAreNamedInALineWithTheListAsItsToolTip) {
+    s.damage = {};
+    window->refresh();
+    EXPECT_FALSE(shown("lblDamaged"));
+    s.damage.note(FileId::World1, SizeFault(FileId::World1, 12000));
+    s.damage.note(FileId::Ship1, SizeFault(FileId::Ship1, 0));
+    window->refresh();
+    EXPECT_TRUE(shown("lblDamaged"));
+    const DamageNotice n = DamageNoticeFor(s.damage);
+    EXPECT_EQ(text("lblDamaged"), QString::fromStdString(n.text));
+    EXPECT_TRUE(text("lblDamaged").contains("World1.Dat, Ship1.Dat"));
+    EXPECT_TRUE(text("lblDamaged").contains("\"Emergency Download\""));
+    EXPECT_EQ(find<QLabel>("lblDamaged")->toolTip(), QString::fromStdString(n.toolTip));
+}
+
 TEST_F(PowerWindowTest, WhileTheHostIsAheadThePageSaysSoAndSubmitAsks) {
     EXPECT_FALSE(shown("lblOldTurn"));
     s.HostTurn = 15;  // a currency test saw turn 15; the data is of turn 14
