@@ -272,10 +272,10 @@ TreasuryTransferWindow::TreasuryTransferWindow(WindowContext& context, QWidget* 
     orders_ = Wrapped(Label(this, kLblOrders));
     Emphasise(orders_, 1.0, true);
     root->addWidget(orders_);
-    QLabel* caption = new QLabel(QStringLiteral("Select Receiving Power"), this);
-    root->addWidget(caption);
+    QLabel* listCaption = new QLabel(QStringLiteral("Select Receiving Power"), this);
+    root->addWidget(listCaption);
     powers_ = PowerList(this, "lstPowers");
-    powers_->nameAfter(caption);
+    powers_->nameAfter(listCaption);
     connect(powers_, &ListPanel::unitSelected, this,
             [this](int p) { act([this, p] { return DoTreasuryTransferTo(s_, p); }); });
     root->addWidget(powers_);

@@ -72,9 +72,9 @@ UnitStrip::UnitStrip(QWidget* parent, const char* prefix, int first, int count, 
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
     grid->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const QString what = QString::fromLatin1(accessibleName);
+    const QString kind = QString::fromLatin1(what);
     for (int i = 0; i < count; ++i) {
-        auto* l = new ClickLabel(this, QString::fromLatin1(prefix) + QString::number(first + i), what);
+        auto* l = new ClickLabel(this, QString::fromLatin1(prefix) + QString::number(first + i), kind);
         l->setCursor(Qt::PointingHandCursor);
         l->hide();
         pictures_.push_back(l);

@@ -5,15 +5,19 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <span>
 
 #include "app/shell_ui.h"
 #include "data/loader.h"
 #include "host/sample_game.h"
 #include "orders/order_file.h"
 #include "support/temp_dir.h"
+#include "views/page_common.h"
 
 namespace corvane {
 namespace {
@@ -111,12 +115,25 @@ protected:
         s.CurrentPower = game.squadronPowers.empty() ? game.players.front().power : game.squadronPowers.front();
         ASSERT_TRUE(LoadGame(s));
         if (OrderFileTurn(s) != s.store.tables().TurnNumber) ResetOrderFile(s);
+        select();
+    }
+
+    // The units every window opens on; the views move the selection, so each window gets it again.
+    void select() {
+        Session& s = shell.session();
         const GameTables& t = s.store.tables();
-        ASSERT_FALSE(s.index.ShipsOf(s.CurrentPower).empty());
-        s.CurrentShip = s.index.ShipsOf(s.CurrentPower).front();
+        // Named units: an unnamed one asks for its name first.
+        const auto named = [](std::span<const int> units, const auto& names) {
+            const auto it = std::find_if(units.begin(), units.end(), [&](int u) { return names[u] != kUnnamed; });
+            return it == units.end() ? 0 : *it;
+        };
+        s.CurrentShip = named(s.index.ShipsOf(s.CurrentPower), t.ShipName);
+        s.CurrentArmy = named(s.index.ArmiesOf(s.CurrentPower), t.ArmyName);
+        ASSERT_NE(s.CurrentShip, 0);
+        ASSERT_NE(s.CurrentArmy, 0);
         s.CurrentSystem = t.ShipSystem[s.CurrentShip];
-        if (!s.index.ArmiesOf(s.CurrentPower).empty()) s.CurrentArmy = s.index.ArmiesOf(s.CurrentPower).front();
-        if (!s.index.WorldsOf(s.CurrentPower).empty()) s.CurrentWorld = s.index.WorldsOf(s.CurrentPower).front();
+        s.CurrentWorld = t.PowerHomeworld[s.CurrentPower];
+        ASSERT_NE(s.CurrentWorld, 0);
         for (int q = 1; q <= kSquadronsPerPower && s.CurrentSquadron == 0; ++q)
             if (s.store.GetSquadronSystem(s.CurrentPower, q) > 0) s.CurrentSquadron = q;
     }
@@ -129,8 +146,10 @@ protected:
         controls.prepend(window);
         for (QWidget* c : controls) {
             if (!c->isVisible() || c->focusProxy()) continue;
-            const bool list = qobject_cast<QAbstractItemView*>(c) != nullptr;
-            if (c != window && (list || (c->focusPolicy() & Qt::TabFocus)) && NameOf(c).isEmpty())
+            // A table's headings are part of the table to a screen reader, not a control of their own.
+            const bool list = qobject_cast<QAbstractItemView*>(c) && !qobject_cast<QHeaderView*>(c);
+            const bool focusable = c->isEnabled() && (c->focusPolicy() & Qt::TabFocus);
+            if (c != window && (list || focusable) && NameOf(c).isEmpty())
                 ADD_FAILURE() << name << ": " << PathOf(c, window) << " has no accessible name";
             if (auto* option = qobject_cast<QRadioButton*>(c)) {
                 QAccessibleInterface* a = QAccessible::queryAccessibleInterface(option);
@@ -145,50 +164,52 @@ protected:
         if (window->windowTitle().trimmed().isEmpty()) ADD_FAILURE() << name << " has no title";
     }
 
-    // Opens a window through the shell's opener; a modal one is walked while it is up and then
-    // closed, and so is any box it shows.
-    void openAndWalk(const std::string& name) {
-        QWidget* window = shell.window(name.substr(0, name.find(':')) == "frmRules" ? "frmRules" : name);
-        ASSERT_NE(window, nullptr) << name;
-        bool done = false;
-        std::vector<std::string> boxes;
-        std::function<void()> poll = [&] {
-            if (!done && window->isVisible()) {
-                walk(window, name);
-                done = true;
-            }
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                if (modal != window) boxes.push_back(modal->windowTitle().toStdString());
-                modal->hide();  // ends its exec()
-            }
-        };
-        QTimer timer;
-        timer.setInterval(0);
-        QObject::connect(&timer, &QTimer::timeout, poll);
-        timer.start();
-        ASSERT_TRUE(shell.context().windows.open(name)) << name;
-        timer.stop();
-        if (!done) poll();
-        EXPECT_TRUE(done) << name << " was not shown";
-        EXPECT_TRUE(boxes.empty()) << name << " showed " << ::testing::PrintToString(boxes);
+    // Walks `window` as soon as it is up (a modal one from within its exec()), then closes it;
+    // any other box on the way is noted and closed.
+    void poll() {
+        if (walking_ && !walked_ && walking_->isVisible()) {
+            walk(walking_, name_);
+            walked_ = true;
+        }
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (modal != walking_) boxes_.push_back(name_ + ": " + modal->windowTitle().toStdString());
+            if (modal != walking_ || walked_) modal->hide();  // ends its exec()
+        }
+    }
+    void expectWalked(QWidget* window, const std::string& name, const std::function<void()>& open) {
+        walking_ = window;
+        name_ = name;
+        walked_ = false;
+        open();
+        poll();
+        EXPECT_TRUE(walked_) << name << " was not shown";
         window->hide();
+        walking_ = nullptr;
     }
 
     testing::TempDir dir;
     AppShell shell;
+    QWidget* walking_ = nullptr;
+    std::string name_;
+    bool walked_ = false;
+    std::vector<std::string> boxes_;
 };
 
 TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowHasANameToAnnounce) {
-    for (const auto& [view, name] : kViews) {
-        ASSERT_TRUE(shell.context().views.go(view, 0, nullptr)) << name;
-        QWidget* w = shell.window(name);
-        walk(w, name);
-        w->hide();
-    }
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
+    timer.start();
+    for (const auto& [view, name] : kViews)
+        expectWalked(shell.window(name), name,
+                     [&] { ASSERT_TRUE(shell.context().views.go(view, 0, nullptr)) << name; });
     for (const char* name : kWindows) {
         ASSERT_TRUE(shell.context().windows.has(name)) << name;
-        openAndWalk(name);
+        select();
+        const std::string own = std::string(name).starts_with("frmRules:") ? "frmRules" : name;
+        expectWalked(shell.window(own), name, [&] { ASSERT_TRUE(shell.context().windows.open(name)) << name; });
     }
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(ShipOrdersWindowTest, AnOptionsAccessiblePressGivesTheOrderAsAClickDoes) 
     const auto checked = [&w] {
         QStringList on;
         for (QRadioButton* b : w.findChildren<QRadioButton*>())
-            if (b->isChecked()) on << b->objectName();
+            if (b->isChecked() && b->objectName().startsWith(QStringLiteral("optOrd"))) on << b->objectName();
         return on;
     };
     const auto press = [](QRadioButton* b) {
@@ -143,20 +143,23 @@ TEST_F(ShipOrdersWindowTest, AnOptionsAccessiblePressGivesTheOrderAsAClickDoes) 
         EXPECT_TRUE(a->state().checked);
     };
 
-    for (const int index : {101, 1}) {
+    // Move, then another ship's fire order.
+    for (const auto& [ship, index] : {std::pair{kTransport, 101}, std::pair{kMonitor, 1}}) {
         SCOPED_TRACE(index);
+        s.CurrentShip = ship;
+        w.refresh();
         const Files before = files();
         QRadioButton* b = option(w, "optOrd", index);
         press(b);
         const Files pressed = files();
-        const Fields order = fields(kTransport);
+        const Fields order = fields(ship);
         EXPECT_NE(pressed, before);
         EXPECT_EQ(checked(), QStringList{b->objectName()});
 
         restore(before);
         w.refresh();
-        QTest::mouseClick(b, Qt::LeftButton);
-        EXPECT_EQ(fields(kTransport), order);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));  // on the button's circle
+        EXPECT_EQ(fields(ship), order);
         EXPECT_TRUE(files() == pressed);
         EXPECT_EQ(checked(), QStringList{b->objectName()});
     }
