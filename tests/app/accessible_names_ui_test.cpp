@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
@@ -13,8 +14,11 @@
 #include <span>
 
 #include "app/shell_ui.h"
+#include "calc/texts.h"
 #include "data/loader.h"
+#include "data/text.h"
 #include "host/sample_game.h"
+#include "kit/game_text_ui.h"
 #include "orders/order_file.h"
 #include "support/temp_dir.h"
 #include "views/page_common.h"
@@ -209,6 +213,61 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowHasANameToAnnounce) {
         const std::string own = std::string(name).starts_with("frmRules:") ? "frmRules" : name;
         expectWalked(shell.window(own), name, [&] { ASSERT_TRUE(shell.context().windows.open(name)) << name; });
     }
+    EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
+}
+
+// What the views announce is what a sighted player reads there: the world rows their names and
+// figures, the ship pictures the ships, the squadron rows the ship and its orders.
+TEST_F(AccessibleNamesTest, ViewsAnnounceTheirValues) {
+    Session& s = shell.session();
+    const GameTables& t = s.store.tables();
+    const auto label = [](QWidget* w, const QString& name) {
+        auto* l = w->findChild<QLabel*>(name);
+        EXPECT_NE(l, nullptr) << name.toStdString();
+        return l;
+    };
+    const QString ship =
+        GameText(ShipTypeName(t.ShipType[s.CurrentShip]) + " '" + TrimRight(t.ShipName[s.CurrentShip]) + "'");
+
+    ASSERT_TRUE(shell.context().views.go(View::System, s.CurrentSystem, nullptr));
+    QWidget* system = shell.window("frmSystem");
+    int rows = 0;
+    for (int k = 0; k < 6; ++k) {
+        QLabel* world = label(system, QStringLiteral("lblWorld%1").arg(k));
+        if (!world->isVisible()) continue;
+        ++rows;
+        const QString population = label(system, QStringLiteral("lblPop%1").arg(k))->text();
+        const QString industry = label(system, QStringLiteral("lblInd%1").arg(k))->text();
+        EXPECT_EQ(NameOf(world), world->text() + ", " + population + ", " + industry);
+        EXPECT_FALSE(world->text().isEmpty());
+        EXPECT_EQ(NameOf(label(system, QStringLiteral("lblPop%1").arg(k))), population);
+        EXPECT_EQ(NameOf(label(system, QStringLiteral("lblInd%1").arg(k))), industry);
+    }
+    EXPECT_GT(rows, 0);
+    QStringList pictures;
+    for (QLabel* l : system->findChildren<QLabel*>())
+        if (l->objectName().startsWith(QStringLiteral("imgShip")) && l->isVisible()) {
+            pictures << NameOf(l);
+            EXPECT_EQ(NameOf(l), l->toolTip());
+        }
+    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [&](const QString& n) { return n.startsWith(ship); }))
+        << ship.toStdString() << " not in " << pictures.join(" | ").toStdString();
+
+    ASSERT_TRUE(shell.context().views.go(View::Ship, s.CurrentShip, system));
+    QWidget* shipView = shell.window("frmShip");
+    EXPECT_TRUE(NameOf(label(shipView, QStringLiteral("imgShip"))).endsWith(ship))
+        << NameOf(label(shipView, QStringLiteral("imgShip"))).toStdString();
+
+    ASSERT_NE(s.CurrentSquadron, 0);
+    ASSERT_TRUE(shell.context().views.go(View::Squadron, s.CurrentSquadron, shipView));
+    QWidget* squadron = shell.window("frmComSquad");
+    QLabel* first = label(squadron, QStringLiteral("lblShipDescr0"));
+    QLabel* data = label(squadron, QStringLiteral("lblShipData0"));
+    ASSERT_TRUE(first->isVisible());
+    EXPECT_FALSE(data->text().isEmpty());
+    EXPECT_EQ(NameOf(first), first->text() + ", " + data->text());
+    EXPECT_EQ(NameOf(data), data->text());
+    EXPECT_EQ(NameOf(label(squadron, QStringLiteral("lblRemoveShip0"))), "Remove " + first->text());
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
 }
 
