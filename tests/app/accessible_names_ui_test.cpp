@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
@@ -98,6 +99,12 @@ std::string PathOf(QWidget* w, QWidget* window) {
     return path;
 }
 
+bool InsideComboBox(QWidget* w, QWidget* window) {
+    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<QComboBox*>(p)) return true;
+    return false;
+}
+
 class AccessibleNamesTest : public ::testing::Test {
 protected:
     AccessibleNamesTest() : shell(SettingsIn(dir)) {}
@@ -149,7 +156,9 @@ protected:
         QList<QWidget*> controls = window->findChildren<QWidget*>();
         controls.prepend(window);
         for (QWidget* c : controls) {
-            if (!c->isVisible() || c->focusProxy()) continue;
+            // Hidden ones too (a list that shows later needs its name then); a combo box's popup
+            // list is the combo box to a screen reader.
+            if (c->focusProxy() || InsideComboBox(c, window)) continue;
             // A table's headings are part of the table to a screen reader, not a control of their own.
             const bool list = qobject_cast<QAbstractItemView*>(c) && !qobject_cast<QHeaderView*>(c);
             const bool focusable = c->isEnabled() && (c->focusPolicy() & Qt::TabFocus);
