@@ -127,6 +127,10 @@ protected:
         ASSERT_TRUE(LoadGame(s));
         if (OrderFileTurn(s) != s.store.tables().TurnNumber) ResetOrderFile(s);
         select();
+        // Boxes are real here: the poll closes whatever comes up.
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start();
     }
 
     // The units every window opens on; the views move the selection, so each window gets it again.
@@ -206,13 +210,10 @@ protected:
     std::string name_;
     bool walked_ = false;
     std::vector<std::string> boxes_;
+    QTimer timer_;
 };
 
 TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowHasANameToAnnounce) {
-    QTimer timer;
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
-    timer.start();
     for (const auto& [view, name] : kViews)
         expectWalked(shell.window(name), name,
                      [&] { ASSERT_TRUE(shell.context().views.go(view, 0, nullptr)) << name; });
@@ -240,11 +241,11 @@ TEST_F(AccessibleNamesTest, ViewsAnnounceTheirValues) {
 
     ASSERT_TRUE(shell.context().views.go(View::System, s.CurrentSystem, nullptr));
     QWidget* system = shell.window("frmSystem");
-    int rows = 0;
+    bool rows = false;
     for (int k = 0; k < 6; ++k) {
         QLabel* world = label(system, QStringLiteral("lblWorld%1").arg(k));
         if (!world->isVisible()) continue;
-        ++rows;
+        rows = true;
         const QString population = label(system, QStringLiteral("lblPop%1").arg(k))->text();
         const QString industry = label(system, QStringLiteral("lblInd%1").arg(k))->text();
         EXPECT_EQ(NameOf(world), world->text() + ", " + population + ", " + industry);
@@ -252,7 +253,7 @@ TEST_F(AccessibleNamesTest, ViewsAnnounceTheirValues) {
         EXPECT_EQ(NameOf(label(system, QStringLiteral("lblPop%1").arg(k))), population);
         EXPECT_EQ(NameOf(label(system, QStringLiteral("lblInd%1").arg(k))), industry);
     }
-    EXPECT_GT(rows, 0);
+    EXPECT_TRUE(rows);
     QStringList pictures;
     for (QLabel* l : system->findChildren<QLabel*>())
         if (l->objectName().startsWith(QStringLiteral("imgShip")) && l->isVisible()) {
@@ -262,7 +263,21 @@ TEST_F(AccessibleNamesTest, ViewsAnnounceTheirValues) {
     EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [&](const QString& n) { return n.startsWith(ship); }))
         << ship.toStdString() << " not in " << pictures.join(" | ").toStdString();
 
-    ASSERT_TRUE(shell.context().views.go(View::Ship, s.CurrentShip, system));
+    // A row's press is its click: on the homeworld's row the world view opens.
+    ASSERT_TRUE(shell.context().views.go(View::System, s.index.FirstSystemOfWorld(s.CurrentWorld), system));
+    QLabel* home = nullptr;
+    for (QLabel* l : system->findChildren<QLabel*>())
+        if (l->objectName().startsWith(QStringLiteral("lblWorld")) && l->isVisible() &&
+            l->text() == GameText(TrimRight(t.WorldName[s.CurrentWorld])))
+            home = l;
+    ASSERT_NE(home, nullptr);
+    QAccessibleActionInterface* row = QAccessible::queryAccessibleInterface(home)->actionInterface();
+    ASSERT_TRUE(row->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    row->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(shell.window("frmWorld")->isVisible());
+    EXPECT_FALSE(system->isVisible());
+
+    ASSERT_TRUE(shell.context().views.go(View::Ship, s.CurrentShip, shell.window("frmWorld")));
     QWidget* shipView = shell.window("frmShip");
     EXPECT_TRUE(NameOf(label(shipView, QStringLiteral("imgShip"))).endsWith(ship))
         << NameOf(label(shipView, QStringLiteral("imgShip"))).toStdString();
