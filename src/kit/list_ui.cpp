@@ -208,7 +208,10 @@ void ListPanel::updateName() {
     QString name;
     switch (naming_) {
         case Naming::Fixed: return;
-        case Naming::Caption: name = caption_->text(); break;
+        case Naming::Caption:
+            if (!caption_) return;
+            name = caption_->text();
+            break;
         case Naming::Title: name = window()->windowTitle(); break;
         case Naming::Heading: {
             const auto& headers = model_->content().headers;

@@ -3,11 +3,12 @@
 // list panel around it: an optional find box above a table. The rows keep their page's order;
 // the find box narrows them as the player types.
 #include <QAbstractTableModel>
+#include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include "seams/list_content.h"
 
-class QLabel;
 class QLineEdit;
 class QTableView;
 
@@ -80,7 +81,7 @@ private:
     QLineEdit* find_ = nullptr;
     enum class Naming { Fixed, Caption, Title, Heading };
     Naming naming_ = Naming::Fixed;
-    QLabel* caption_ = nullptr;
+    QPointer<QLabel> caption_;  // a sibling: it may go first
     QWidget* watchedWindow_ = nullptr;
 };
 
