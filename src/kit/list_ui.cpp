@@ -162,6 +162,67 @@ void ListPanel::setContent(ListContent content) {
     model_->setContent(std::move(content));
     table_->resizeColumnsToContents();
     scrollToRow(first);
+    updateName();
+}
+
+void ListPanel::setName(const QString& name) {
+    naming_ = Naming::Fixed;
+    caption_ = nullptr;
+    table_->setAccessibleName(name);
+}
+
+void ListPanel::nameAfter(QLabel* caption) {
+    naming_ = Naming::Caption;
+    caption_ = caption;
+    caption->setBuddy(table_);
+    updateName();
+}
+
+void ListPanel::nameAfterWindowTitle() {
+    naming_ = Naming::Title;
+    updateName();
+}
+
+void ListPanel::nameAfterHeading() {
+    naming_ = Naming::Heading;
+    updateName();
+}
+
+void ListPanel::showEvent(QShowEvent* e) {
+    // The panel may be made before it is put into its window: the window is known by now.
+    if (naming_ == Naming::Title && watchedWindow_ != window()) {
+        if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+        watchedWindow_ = window();
+        watchedWindow_->installEventFilter(this);
+    }
+    updateName();
+    QWidget::showEvent(e);
+}
+
+bool ListPanel::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == watchedWindow_ && e->type() == QEvent::WindowTitleChange) updateName();
+    return QWidget::eventFilter(watched, e);
+}
+
+void ListPanel::updateName() {
+    QString name;
+    switch (naming_) {
+        case Naming::Fixed: return;
+        case Naming::Caption:
+            if (!caption_) return;
+            name = caption_->text();
+            break;
+        case Naming::Title: name = window()->windowTitle(); break;
+        case Naming::Heading: {
+            const auto& headers = model_->content().headers;
+            if (!headers.empty()) name = GameText(headers.front());
+            break;
+        }
+    }
+    name.remove(QLatin1Char('&'));
+    name = name.simplified();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    if (table_->accessibleName() != name) table_->setAccessibleName(name);
 }
 
 int ListPanel::currentUnit() const {

@@ -3,6 +3,8 @@
 // list panel around it: an optional find box above a table. The rows keep their page's order;
 // the find box narrows them as the player types.
 #include <QAbstractTableModel>
+#include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include "seams/list_content.h"
@@ -44,6 +46,15 @@ public:
     ListPanel(QWidget* parent, const char* listName, bool findBox);
 
     void setContent(ListContent content);
+    // The list's accessible name, what a screen reader says on reaching it: a fixed text, the
+    // text of the caption label above or beside it (the label's Alt+letter reaches the list),
+    // the window's title for a list that is the window's one content, or the heading of its
+    // column where that is the only caption it has. Each is read again whenever the list is
+    // shown or filled, and a title whenever it changes.
+    void setName(const QString& name);
+    void nameAfter(QLabel* caption);
+    void nameAfterWindowTitle();
+    void nameAfterHeading();
     ListModel& model() { return *model_; }
     QTableView* table() const { return table_; }
     QLineEdit* findBox() const { return find_; }
@@ -58,10 +69,20 @@ signals:
     // that acts on a click can be used from the keyboard.
     void unitSelected(int unit);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
+    void updateName();
+
     ListModel* model_;
     QTableView* table_;
     QLineEdit* find_ = nullptr;
+    enum class Naming { Fixed, Caption, Title, Heading };
+    Naming naming_ = Naming::Fixed;
+    QPointer<QLabel> caption_;  // a sibling: it may go first
+    QWidget* watchedWindow_ = nullptr;
 };
 
 }  // namespace corvane::kit

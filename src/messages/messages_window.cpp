@@ -88,6 +88,7 @@ MessagesWindow::MessagesWindow(WindowContext& context, QWidget* parent) : QDialo
     Emphasise(heading_, 1.0, true);
     root->addWidget(heading_);
     text_ = ReadOnlyText(this, "txtMsg");
+    heading_->setBuddy(text_);  // the heading names the text for a screen reader
     text_->setMinimumSize(LineWidth(this), 360);
     root->addWidget(text_, 1);
 
@@ -281,6 +282,7 @@ EventsWindow::EventsWindow(WindowContext& context, QWidget* parent) : QDialog(pa
 void EventsWindow::refresh() {
     const EventsContent c = BuildEventsPage(c_.session);
     setWindowTitle(GameText(c.title));
+    text_->setAccessibleName(windowTitle());
     text_->setPlainText(GameLines(c.text));
 }
 

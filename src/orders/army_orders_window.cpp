@@ -11,6 +11,7 @@
 
 #include "kit/game_text_ui.h"
 #include "kit/list_ui.h"
+#include "kit/option_button_ui.h"
 #include "kit/widgets_ui.h"
 
 namespace corvane {
@@ -69,15 +70,15 @@ ArmyOrdersWindow::ArmyOrdersWindow(WindowContext& context, QWidget* parent) : QD
     frame->setObjectName(QString::fromLatin1(kFraOrders.name));
     auto* fl = new QVBoxLayout(frame);
     for (const auto& [index, caption] : ArmyOrderOptions()) {
-        auto* b = Normal(new QRadioButton(QString::fromLatin1(caption), frame));
+        auto* b = Normal(new kit::OptionButton(QString::fromLatin1(caption), frame));
         b->setObjectName(QStringLiteral("optOrd%1").arg(index));
-        b->setAutoExclusive(false);
         fl->addWidget(b);
         connect(b, &QRadioButton::clicked, this, [this, index = index] { optionClicked(index); });
         options_[index] = b;
     }
     body->addWidget(frame);
     targets_ = new ListPanel(this, kLstTarget.name, false);
+    targets_->nameAfterHeading();
     targets_->setToolTip(QString::fromLatin1(kLstTarget.toolTip));
     targets_->setMinimumWidth(320);
     connect(targets_, &ListPanel::unitSelected, this, &ArmyOrdersWindow::targetClicked);
@@ -153,15 +154,15 @@ GroupOrdersWindow::GroupOrdersWindow(WindowContext& context, QWidget* parent) : 
     frame->setObjectName(QString::fromLatin1(kFraOrds.name));
     auto* fl = new QVBoxLayout(frame);
     for (const auto& [index, caption] : kGroupOptions) {
-        auto* b = Normal(new QRadioButton(QString::fromLatin1(caption), frame));
+        auto* b = Normal(new kit::OptionButton(QString::fromLatin1(caption), frame));
         b->setObjectName(QStringLiteral("optOrd%1").arg(index));
-        b->setAutoExclusive(false);
         fl->addWidget(b);
         connect(b, &QRadioButton::clicked, this, [this, index = index] { optionClicked(index); });
         options_[index] = b;
     }
     body->addWidget(frame);
     targets_ = new ListPanel(this, kLstTarget.name, false);
+    targets_->nameAfterHeading();
     targets_->setMinimumWidth(260);
     connect(targets_, &ListPanel::unitSelected, this, &GroupOrdersWindow::civiliansClicked);
     body->addWidget(targets_, 1);

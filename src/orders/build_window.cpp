@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "kit/game_text_ui.h"
+#include "kit/option_button_ui.h"
 #include "kit/widgets_ui.h"
 #include "orders/build_page.h"
 
@@ -69,9 +70,8 @@ BuildWindow::BuildWindow(WindowContext& context, QWidget* parent) : OrderDialog(
 
     auto makeOption = [this](QWidget* frame, QVBoxLayout* layout, int code) {
         const ControlSpec& control = OptionSpec(code);
-        auto* o = Normal(new QRadioButton(QString::fromLatin1(control.caption), frame));
+        auto* o = Normal(new kit::OptionButton(QString::fromLatin1(control.caption), frame));
         o->setObjectName(QString::fromLatin1(control.name));
-        o->setAutoExclusive(false);  // the window decides what is selected
         connect(o, &QRadioButton::clicked, this, [this, code] { choose(code); });
         layout->addWidget(o);
         options_[code] = o;

@@ -34,6 +34,7 @@ GoToSystemWindow::GoToSystemWindow(WindowContext& context, GoToUnit unit, QWidge
     Emphasise(caption, 1.0, true);
     root->addWidget(caption);
     destinations_ = new ListPanel(this, kLstDestSys.name, true);
+    destinations_->nameAfter(caption);
     destinations_->setToolTip(QString::fromLatin1(kLstDestSys.toolTip));
     connect(destinations_, &ListPanel::unitSelected, this, &GoToSystemWindow::destinationClicked);
     root->addWidget(destinations_, 1);

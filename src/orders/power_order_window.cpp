@@ -12,6 +12,7 @@
 
 #include "kit/game_text_ui.h"
 #include "kit/list_ui.h"
+#include "kit/option_button_ui.h"
 #include "kit/pictures_ui.h"
 #include "kit/widgets_ui.h"
 #include "orders/power_orders_page.h"
@@ -76,9 +77,8 @@ constexpr int kSteps[3] = {100, 10, 1};
 constexpr const char* kStepCaptions[3] = {"Change 100's", "Change 10's", "Change 1's"};
 
 QRadioButton* Option(QWidget* parent, const QString& name, const char* caption) {
-    auto* o = Normal(new QRadioButton(QString::fromLatin1(caption), parent));
+    auto* o = Normal(new kit::OptionButton(QString::fromLatin1(caption), parent));
     o->setObjectName(name);
-    o->setAutoExclusive(false);  // the window shows the stored choice, or none
     return o;
 }
 
@@ -213,8 +213,10 @@ TechTransferOrderWindow::TechTransferOrderWindow(WindowContext& context, QWidget
     Emphasise(orders_, 1.0, true);
     root->addWidget(orders_, 0, 0, 1, 2);
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Select Recieving Power"), this));
+    QLabel* caption = new QLabel(QStringLiteral("Select Recieving Power"), this);
+    left->addWidget(caption);
     powers_ = PowerList(this, "lstPowers");
+    powers_->nameAfter(caption);
     connect(powers_, &ListPanel::unitSelected, this,
             [this](int p) { act([this, p] { return DoTechTransferTo(s_, p); }); });
     left->addWidget(powers_, 1);
@@ -270,8 +272,10 @@ TreasuryTransferWindow::TreasuryTransferWindow(WindowContext& context, QWidget* 
     orders_ = Wrapped(Label(this, kLblOrders));
     Emphasise(orders_, 1.0, true);
     root->addWidget(orders_);
-    root->addWidget(new QLabel(QStringLiteral("Select Receiving Power"), this));
+    QLabel* listCaption = new QLabel(QStringLiteral("Select Receiving Power"), this);
+    root->addWidget(listCaption);
     powers_ = PowerList(this, "lstPowers");
+    powers_->nameAfter(listCaption);
     connect(powers_, &ListPanel::unitSelected, this,
             [this](int p) { act([this, p] { return DoTreasuryTransferTo(s_, p); }); });
     root->addWidget(powers_);
@@ -331,6 +335,7 @@ AllianceWindow::AllianceWindow(WindowContext& context, QWidget* parent) : OrderD
     Emphasise(alliance_, 1.0, true);
     root->addWidget(alliance_);
     powers_ = PowerList(this, "lstPowers");
+    powers_->nameAfterWindowTitle();
     connect(powers_, &ListPanel::unitSelected, this,
             [this](int p) { act([this, p] { return DoAllianceOrder(s_, p); }); });
     root->addWidget(powers_);
@@ -363,8 +368,10 @@ WorldTransferWindow::WorldTransferWindow(WindowContext& context, QWidget* parent
     order_ = Wrapped(Label(this, kLblOrder));
     Emphasise(order_, 1.0, true);
     root->addWidget(order_);
-    root->addWidget(new QLabel(QStringLiteral("Select one of the eligible allies:"), this));
+    QLabel* caption = new QLabel(QStringLiteral("Select one of the eligible allies:"), this);
+    root->addWidget(caption);
     allies_ = PowerList(this, "lstAllies");
+    allies_->nameAfter(caption);
     connect(allies_, &ListPanel::unitSelected, this,
             [this](int p) { act([this, p] { return DoWorldTransfer(s_, p); }); });
     root->addWidget(allies_);

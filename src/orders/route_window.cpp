@@ -65,8 +65,10 @@ RouteWindow::RouteWindow(WindowContext& context, QWidget* parent) : QDialog(pare
     setModal(true);
     auto* root = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
-    left->addWidget(Label(this, kLblAvailable));
+    QLabel* available = Label(this, kLblAvailable);
+    left->addWidget(available);
     routes_ = List(this, kLstRoutes);
+    routes_->nameAfter(available);
     connect(routes_, &ListPanel::unitSelected, this, &RouteWindow::routeClicked);
     left->addWidget(routes_, 1);
     root->addLayout(left, 1);
@@ -163,9 +165,13 @@ CreateRouteWindow::CreateRouteWindow(WindowContext& context, QWidget* parent) : 
     chosen->addWidget(end_, 1, 1);
     startList_ = List(this, kLstStart);
     endList_ = List(this, kLstEnd);
-    chosen->addWidget(Label(this, kLblStartList), 2, 0);
+    QLabel* startCaption = Label(this, kLblStartList);
+    QLabel* endCaption = Label(this, kLblEndList);
+    startList_->nameAfter(startCaption);
+    endList_->nameAfter(endCaption);
+    chosen->addWidget(startCaption, 2, 0);
     chosen->addWidget(startList_, 3, 0);
-    chosen->addWidget(Label(this, kLblEndList), 2, 1);
+    chosen->addWidget(endCaption, 2, 1);
     chosen->addWidget(endList_, 3, 1);
     chosen->setRowStretch(3, 1);
     root->addLayout(chosen, 1);

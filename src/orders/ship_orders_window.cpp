@@ -13,6 +13,7 @@
 
 #include "kit/game_text_ui.h"
 #include "kit/list_ui.h"
+#include "kit/option_button_ui.h"
 #include "kit/widgets_ui.h"
 #include "orders/ship_orders_page.h"
 
@@ -98,9 +99,8 @@ void ShipOrdersWindow::build() {
     const auto& options = ShipOrderOptions();
     const int perColumn = static_cast<int>((options.size() + 1) / 2);
     for (const auto& [index, caption] : options) {
-        auto* b = Normal(new QRadioButton(QString::fromLatin1(caption), ordersFrame_));
+        auto* b = Normal(new kit::OptionButton(QString::fromLatin1(caption), ordersFrame_));
         b->setObjectName(QStringLiteral("optOrd%1").arg(index));
-        b->setAutoExclusive(false);  // the page decides what is selected
         og->addWidget(b, i % perColumn, i / perColumn);
         connect(b, &QRadioButton::clicked, this, [this, index = index] { orderClicked(index); });
         orderOptions_[index] = b;
@@ -113,9 +113,8 @@ void ShipOrdersWindow::build() {
     loadFrame_->setObjectName(QString::fromLatin1(kFraLoad.name));
     auto* lg = new QVBoxLayout(loadFrame_);
     for (int k : kLoadOrder) {
-        auto* b = Normal(new QRadioButton(QString::fromStdString(ShipLoadOptionCaption(k)), loadFrame_));
+        auto* b = Normal(new kit::OptionButton(QString::fromStdString(ShipLoadOptionCaption(k)), loadFrame_));
         b->setObjectName(QStringLiteral("optLoad%1").arg(k));
-        b->setAutoExclusive(false);
         if (k == 11) {
             Emphasise(b, 1.0, true);
             SetOptionColour(b, kMarineRed);
@@ -132,6 +131,7 @@ void ShipOrdersWindow::build() {
     body->addLayout(loadColumn);
 
     targets_ = new ListPanel(this, kLstTarget.name, false);
+    targets_->nameAfterHeading();
     targets_->setToolTip(QString::fromLatin1(kLstTarget.toolTip));
     targets_->setMinimumWidth(340);
     connect(targets_, &ListPanel::unitSelected, this, &ShipOrdersWindow::targetClicked);

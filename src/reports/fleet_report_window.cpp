@@ -43,6 +43,7 @@ UnitListWindow::UnitListWindow(WindowContext& context, const char* name, const c
     root_ = new QVBoxLayout(this);
     root_->setContentsMargins(10, 6, 10, 10);
     list_ = new ListPanel(this, listName, true);
+    list_->nameAfterWindowTitle();
     // Columns are sized from the first rows only: measuring every row of a fleet costs more
     // than a refresh may take.
     list_->table()->horizontalHeader()->setResizeContentsPrecision(kSizingRows);

@@ -50,6 +50,7 @@ RankingWindow::RankingWindow(WindowContext& context, QWidget* parent) : QDialog(
     kit::RefreshOnActivation(this, [this] { refresh(); });
     auto* root = new QVBoxLayout(this);
     list_ = new ListPanel(this, "lstPowers", false);
+    list_->nameAfterWindowTitle();
     list_->table()->horizontalHeader()->setVisible(false);
     list_->table()->setShowGrid(false);
     root->addWidget(list_, 1);

@@ -56,6 +56,7 @@ ReportWindow::ReportWindow(WindowContext& context, const char* name, const char*
     Emphasise(caption_, 1.3, true);
     root->addWidget(caption_);
     list_ = new ListPanel(this, "lstReport", true);
+    list_->nameAfter(caption_);
     if (rowsView_ != View::Power) list_->table()->setToolTip(QString::fromLatin1(kRowTip));
     root->addWidget(list_, 1);
     footer_ = new QWidget(this);

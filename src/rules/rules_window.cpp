@@ -28,6 +28,7 @@ RulesWindow::RulesWindow(WindowContext& context, QWidget* parent) : QDialog(pare
     setObjectName(QStringLiteral("frmRules"));
     auto* root = new QVBoxLayout(this);
     list_ = new ListPanel(this, "lstInfo", true);
+    list_->nameAfterWindowTitle();
     QTableView* table = list_->table();
     // The lines are laid out with blanks: a fixed font keeps their indentation, and they are
     // shown whole, never re-wrapped or cut short.

@@ -176,6 +176,7 @@ void ArmyWindow::refresh() {
     }
     setWindowTitle(GameText(c.caption));
     picture_->setPixmap(Picture(c.picture));
+    picture_->setAccessibleName(GameText(c.caption));
     caption_->setText(GameText(c.caption));
     type_->setText(GameText(c.type));
     for (size_t i = 0; i < tech_.size(); ++i) tech_[i]->setText(GameText(c.tech[i]));

@@ -1,5 +1,7 @@
 #include "views/browse_ui.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -10,10 +12,48 @@
 
 namespace corvane {
 
-ClickLabel::ClickLabel(QWidget* parent, const QString& name, const QString& accessibleName, const char* toolTip)
+namespace {
+
+class AccessibleClickLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleClickLabel(ClickLabel* l) : QAccessibleWidget(l) {}
+
+    QAccessible::Role role() const override {
+        return label()->text().isEmpty() ? QAccessible::Graphic : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        if (!label()->accessibleName().isEmpty()) return label()->accessibleName();
+        if (!label()->text().isEmpty()) return label()->text();
+        return label()->accessibleDescription();
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) emit label()->clicked();
+        else QAccessibleWidget::doAction(name);
+    }
+
+private:
+    ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
+};
+
+QAccessibleInterface* ClickLabelFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(ClickLabel::staticMetaObject.className()) && object && object->isWidgetType())
+        return new AccessibleClickLabel(static_cast<ClickLabel*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+ClickLabel::ClickLabel(QWidget* parent, const QString& name, const QString& what, const char* toolTip)
     : QLabel(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(ClickLabelFactory);
+        return true;
+    }();
+    (void)installed;
     setObjectName(name);
-    setAccessibleName(accessibleName);
+    setAccessibleDescription(what);
     setTextFormat(Qt::PlainText);
     if (toolTip) setToolTip(QString::fromLatin1(toolTip));
     kit::KeyboardClickable(this, [this] { emit clicked(); });
@@ -25,16 +65,16 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 UnitStrip::UnitStrip(QWidget* parent, const char* prefix, int first, int count, int perRow, const char* markerName,
-                     const char* accessibleName)
+                     const char* what)
     : QWidget(parent), units_(static_cast<size_t>(count), 0), perRow_(perRow) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
     grid->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const QString accessible = QString::fromLatin1(accessibleName);
+    const QString kind = QString::fromLatin1(what);
     for (int i = 0; i < count; ++i) {
-        auto* l = new ClickLabel(this, QString::fromLatin1(prefix) + QString::number(first + i), accessible);
+        auto* l = new ClickLabel(this, QString::fromLatin1(prefix) + QString::number(first + i), kind);
         l->setCursor(Qt::PointingHandCursor);
         l->hide();
         pictures_.push_back(l);
@@ -64,10 +104,13 @@ void UnitStrip::setPictures(const std::vector<UnitPicture>& pictures, const char
         l->setVisible(shown);
         if (!shown) {
             l->setToolTip(QString());
+            l->setAccessibleName(QString());
             continue;
         }
         l->setPixmap(Picture(pictures[i].picture));
+        // The tool tip names the unit (type and name, or whose it is when unseen).
         l->setToolTip(GameText(pictures[i].toolTip));
+        l->setAccessibleName(l->toolTip());
         grid->addWidget(l, cell / perRow_, cell % perRow_);
         ++cell;
         if (pictures[i].marker) {

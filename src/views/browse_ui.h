@@ -15,11 +15,14 @@ class QPushButton;
 
 namespace corvane {
 
-// A label that reports a left click, or Enter or Space while it has the keyboard focus.
+// A label that reports a left click, or Enter or Space while it has the keyboard focus. A screen
+// reader hears what a sighted player reads: the accessible name when one is set (a unit's
+// picture: the unit), else the label's text, else `what` (the kind of picture), which is also
+// its description; its press is a click.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
-    ClickLabel(QWidget* parent, const QString& name, const QString& accessibleName, const char* toolTip = nullptr);
+    ClickLabel(QWidget* parent, const QString& name, const QString& what, const char* toolTip = nullptr);
 
 signals:
     void clicked();
@@ -33,7 +36,7 @@ class UnitStrip : public QWidget {
     Q_OBJECT
 public:
     UnitStrip(QWidget* parent, const char* prefix, int first, int count, int perRow, const char* markerName,
-              const char* accessibleName);
+              const char* what);
 
     void setPictures(const std::vector<UnitPicture>& pictures, const char* markerTip);
     int shownCount() const;

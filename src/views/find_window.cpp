@@ -78,6 +78,7 @@ FindWindow::FindWindow(WindowContext& context, Kind kind, QWidget* parent) : QDi
     setObjectName(QString::fromLatin1(KindOf(kind).name));
     auto* root = new QHBoxLayout(this);
     list_ = new ListPanel(this, "lstFound", true);
+    list_->nameAfterWindowTitle();
     list_->setMinimumWidth(500);
     // One column that fills the width: measuring a thousand ship names for it would cost a frame.
     list_->table()->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
@@ -154,6 +155,7 @@ SelectHomeworldWindow::SelectHomeworldWindow(WindowContext& context, QWidget* pa
     setModal(true);
     auto* root = new QVBoxLayout(this);
     list_ = new ListPanel(this, "lstWorlds", true);
+    list_->nameAfterWindowTitle();
     root->addWidget(list_, 1);
     QPushButton* cancel = Button(this, kCmdCancel);
     root->addWidget(cancel, 0, Qt::AlignRight);
@@ -242,6 +244,7 @@ SelectColorPowerWindow::SelectColorPowerWindow(WindowContext& context, QWidget* 
     setModal(true);
     auto* root = new QVBoxLayout(this);
     list_ = new ListPanel(this, "lstPowers", false);
+    list_->nameAfterWindowTitle();
     root->addWidget(list_, 1);
     QPushButton* exit = Button(this, kCmdExit);
     root->addWidget(exit, 0, Qt::AlignRight);

@@ -196,6 +196,7 @@ void ShipWindow::refresh() {
     }
     setWindowTitle(GameText(c.caption));
     picture_->setPixmap(Picture(c.picture));
+    picture_->setAccessibleName(GameText(c.caption));  // whose ship, its type and name
     caption_->setText(GameText(c.caption));
     travel_->setText(GameText(c.travel));
     cargo_->setVisible(!c.cargo.empty());

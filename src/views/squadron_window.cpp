@@ -15,6 +15,7 @@
 
 #include "kit/game_text_ui.h"
 #include "kit/list_ui.h"
+#include "kit/option_button_ui.h"
 #include "kit/widgets_ui.h"
 #include "views/browse_ui.h"
 
@@ -184,9 +185,8 @@ void SquadronWindow::build() {
         auto* l = new QVBoxLayout(g);
         l->setSpacing(2);
         for (const OrderOption& o : list) {
-            auto* b = Normal(new QRadioButton(QString::fromStdString(o.caption), g));
+            auto* b = Normal(new kit::OptionButton(QString::fromStdString(o.caption), g));
             b->setObjectName(QString::fromLatin1(Indexed(prefix, o.index)));
-            b->setAutoExclusive(false);  // the page decides what is selected
             l->addWidget(b);
             connect(b, &QRadioButton::clicked, this, [this, clicked, k = o.index] { (this->*clicked)(k); });
             into[o.index] = b;
@@ -231,6 +231,7 @@ void SquadronWindow::build() {
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(loadFrame_);
     targets_ = new ListPanel(central, kLstTarget.name, false);
+    targets_->nameAfterHeading();
     targets_->setToolTip(QString::fromLatin1(kLstTarget.toolTip));
     targets_->setMinimumWidth(240);
     connect(targets_, &ListPanel::unitSelected, this, &SquadronWindow::targetClicked);
@@ -342,6 +343,8 @@ void SquadronWindow::showRows() {
         if (!shown) continue;
         descr_[idx]->setText(GameText(rows[m].description));
         data_[idx]->setText(GameText(rows[m].data));
+        remove_[idx]->setAccessibleName(QStringLiteral("Remove ") + descr_[idx]->text());
+        descr_[idx]->setAccessibleName(descr_[idx]->text() + QStringLiteral(", ") + data_[idx]->text());
     }
 }
 
@@ -463,6 +466,7 @@ SquadronSelectWindow::SquadronSelectWindow(WindowContext& context, QWidget* pare
     root->addWidget(header_);
     root->addWidget(Label(this, kLblClick));
     list_ = new ListPanel(this, kLstSquadrons.name, false);
+    list_->nameAfterWindowTitle();
     list_->setToolTip(QString::fromLatin1(kLstSquadrons.toolTip));
     root->addWidget(list_, 1);
     auto* buttons = new QHBoxLayout;
@@ -529,6 +533,7 @@ SquadronAddShipsWindow::SquadronAddShipsWindow(WindowContext& context, QWidget* 
     note->setWordWrap(true);
     root->addWidget(note);
     list_ = new ListPanel(this, kLstShips.name, true);
+    list_->nameAfter(note);
     list_->setToolTip(QString::fromLatin1(kLstShips.toolTip));
     root->addWidget(list_, 1);
     QPushButton* exit = PlainButton(this, kCmdExit);

@@ -184,6 +184,10 @@ void SystemWindow::refresh() {
         r.name->setText(GameText(w.name));
         r.population->setText(GameText(w.population));
         r.industry->setText(GameText(w.industry));
+        // The row's one Tab stop reads the whole row, as the eye takes it in.
+        r.name->setAccessibleName(
+            QStringList{r.name->text(), r.population->text(), r.industry->text()}.join(QStringLiteral(", ")));
+        r.picture->setAccessibleName(r.name->text());
     }
     for (int k = 0; k < 6; ++k) {
         const JumpPointContent& j = c.jumps[static_cast<size_t>(k)];

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "kit/game_text_ui.h"
+#include "kit/option_button_ui.h"
 #include "kit/pictures_ui.h"
 #include "kit/widgets_ui.h"
 #include "views/browse_ui.h"
@@ -451,7 +452,7 @@ TechTransferWindow::TechTransferWindow(WindowContext& context, QWidget* parent) 
     auto* fl = new QVBoxLayout(frame);
     group_ = new QButtonGroup(this);
     for (int i = 0; i < 12; ++i) {
-        auto* b = Normal(new QRadioButton(frame));
+        auto* b = Normal(new kit::OptionButton(QString(), frame));
         b->setObjectName(QStringLiteral("optTech") + QString::number(i));
         choices_[static_cast<size_t>(i)] = b;
         group_->addButton(b, i);

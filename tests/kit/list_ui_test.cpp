@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -81,6 +82,36 @@ TEST(ListPanelKeys, EnterInTheFindBoxChoosesTheFirstMatch) {
     // Tab leaves the list for the next control instead of walking its cells.
     QTest::keyClick(panel->table(), Qt::Key_Tab);
     EXPECT_TRUE(cancel->hasFocus());
+}
+
+// A list's accessible name follows what names it on the screen: its caption label, its window's
+// title or its column's heading, each as it reads now, not as it read when the list was made.
+TEST(ListPanelName, FollowsItsCaptionTitleOrHeading) {
+    QDialog window;
+    auto* caption = new QLabel(QStringLiteral("&Available Routes:"), &window);
+    auto* captioned = new ListPanel(&window, "lstA", false);
+    auto* titled = new ListPanel(&window, "lstB", true);
+    auto* headed = new ListPanel(&window, "lstC", false);
+    captioned->nameAfter(caption);
+    titled->nameAfterWindowTitle();
+    headed->nameAfterHeading();
+    window.setWindowTitle(QStringLiteral("Find System"));
+    window.show();
+    EXPECT_EQ(captioned->table()->accessibleName(), QStringLiteral("Available Routes"));
+    EXPECT_EQ(caption->buddy(), captioned->table());
+    EXPECT_EQ(titled->table()->accessibleName(), QStringLiteral("Find System"));
+    EXPECT_EQ(headed->table()->accessibleName(), QString());
+
+    caption->setText(QStringLiteral("Routes of 'Sol'"));
+    window.setWindowTitle(QStringLiteral("Find World"));
+    ListContent targets = ThreeUnits();
+    targets.headers = {"Destination"};
+    for (ListPanel* l : {captioned, headed}) l->setContent(targets);
+    EXPECT_EQ(captioned->table()->accessibleName(), QStringLiteral("Routes of 'Sol'"));
+    EXPECT_EQ(titled->table()->accessibleName(), QStringLiteral("Find World"));
+    EXPECT_EQ(headed->table()->accessibleName(), QStringLiteral("Destination"));
+    // The find box keeps its own name.
+    EXPECT_EQ(titled->findBox()->accessibleName(), QStringLiteral("Find:"));
 }
 
 }  // namespace

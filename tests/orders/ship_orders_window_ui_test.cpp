@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <filesystem>
+#include <map>
 
 #include "data/file_io.h"
 #include "kit/list_ui.h"
@@ -103,6 +106,66 @@ TEST_F(ShipOrdersWindowTest, MoveAndLoadArmyThenSubmit) {
 }
 
 // For every order option of each kind of ship: drawn grey exactly when its click is refused.
+// A screen reader's press on an order option gives the order as the mouse does: the same files
+// from the same start, and one option checked, never two. There is no toggle that would check an
+// option without giving the order.
+TEST_F(ShipOrdersWindowTest, AnOptionsAccessiblePressGivesTheOrderAsAClickDoes) {
+    ASSERT_TRUE(LoadGame(s));
+    s.CurrentShip = kTransport;
+    using Files = std::map<std::string, fileio::Bytes>;
+    const auto files = [this] {
+        Files out;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.is_regular_file()) out[e.path().filename().string()] = fileio::ReadAll(e.path());
+        return out;
+    };
+    const auto restore = [this](const Files& saved) {
+        for (const auto& [name, bytes] : saved) ASSERT_TRUE(fileio::WriteAll(dir.path() / name, bytes)) << name;
+        ASSERT_TRUE(LoadGame(s));
+    };
+    ShipOrdersWindow w(context);
+    w.show();
+    const auto checked = [&w] {
+        QStringList on;
+        for (QRadioButton* b : w.findChildren<QRadioButton*>())
+            if (b->isChecked() && b->objectName().startsWith(QStringLiteral("optOrd"))) on << b->objectName();
+        return on;
+    };
+    const auto press = [](QRadioButton* b) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(a->state().checkable);
+        const QStringList actions = a->actionInterface()->actionNames();
+        EXPECT_TRUE(actions.contains(QAccessibleActionInterface::pressAction())) << actions.join(',').toStdString();
+        EXPECT_FALSE(actions.contains(QAccessibleActionInterface::toggleAction()));
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(a->state().checked);
+    };
+
+    // Move, then another ship's fire order.
+    for (const auto& [ship, index] : {std::pair{kTransport, 101}, std::pair{kMonitor, 1}}) {
+        SCOPED_TRACE(index);
+        s.CurrentShip = ship;
+        w.refresh();
+        const Files before = files();
+        QRadioButton* b = option(w, "optOrd", index);
+        press(b);
+        const Files pressed = files();
+        const Fields order = fields(ship);
+        EXPECT_NE(pressed, before);
+        EXPECT_EQ(checked(), QStringList{b->objectName()});
+
+        restore(before);
+        w.refresh();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));  // on the button's circle
+        EXPECT_EQ(fields(ship), order);
+        EXPECT_TRUE(files() == pressed);
+        EXPECT_EQ(checked(), QStringList{b->objectName()});
+    }
+    EXPECT_TRUE(dialogs.empty()) << dialogs.last();
+}
+
 TEST_F(ShipOrdersWindowTest, GreyOptionsAndRefusalsAgree) {
     int routes = 0, goTos = 0;
     windows.add(ShipOrdersWindow::kRouteWindow, [&] { ++routes; });
