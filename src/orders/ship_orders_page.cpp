@@ -338,6 +338,7 @@ ShipOrdersContent BuildShipOrdersPage(const Session& s) {
     c.list = choice.kind;
     c.role = choice.role;
     c.targets = TargetList(s, ship, choice.kind);
+    c.chosen = choice.role == TargetRole::Destination ? t.ShipOrderDest[ship] : t.ShipOrderTarget[ship];
 
     const int selected = SelectedOrderOption(order, target, standing);
     for (const auto& [index, caption] : ShipOrderOptions())

@@ -59,6 +59,7 @@ struct ShipOrdersContent {
     TargetKind list = TargetKind::None;
     TargetRole role = TargetRole::Target;
     std::vector<TargetEntry> targets;
+    int chosen = 0;  // the entry the order names now (0 none): the list's one highlighted row
 };
 
 // The load digit of an order code as a code of its own (the tens: 0, 10, ..., 90).

@@ -68,7 +68,8 @@ TradeReportContent BuildTradeReport(const Session& s) {
 ColouredText DiplomaticReputation(int r) {
     if (r >= 25 && r <= 39) return {"Good Reputation", kMagenta};
     if (r >= 40 && r <= 49) return {"Excellent Reputation", kBlue};
-    if (r == 50) return {"Spotless Reputation", kDarkGreen};
+    // Above 50 is not expected; it reads as spotless, as in the power lists and the colony figures.
+    if (r >= 50 && r <= 32000) return {"Spotless Reputation", kDarkGreen};
     if (r >= 0 && r <= 24) return {"OK Reputation", kOrange};
     return {"Villains", kRed};
 }

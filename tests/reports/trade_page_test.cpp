@@ -21,7 +21,9 @@ TEST(DiplomaticReputationTest, Bands) {
                                                  {0, "OK Reputation"},
                                                  {24, "OK Reputation"},
                                                  {-1, "Villains"},
-                                                 {51, "Villains"}};
+                                                 {51, "Spotless Reputation"},  // as the power lists read it
+                                                 {32000, "Spotless Reputation"},
+                                                 {32001, "Villains"}};
     for (const auto& [r, text] : cases) EXPECT_EQ(DiplomaticReputation(r).text, text) << r;
     EXPECT_EQ(DiplomaticReputation(50).colour, kDarkGreen);
     EXPECT_EQ(DiplomaticReputation(-5).colour, kRed);
