@@ -111,10 +111,12 @@ ListRow WorldRow(const Game& g, const ArmyPoints& points, int w, int me, int civ
 std::vector<std::string> WorldHeaders(bool controller) {
     std::vector<std::string> h = {"World", "System"};
     if (controller) h.push_back("Controller");
-    const std::vector<std::string> rest = {"Own Control",           "Allied Control",      "Enemy Control",
-                                           "Shielded Industry",     "Unshielded Industry", "Shielded Population",
-                                           "Unshielded Population", "Other Population",    "Own Armies",
-                                           "Allied Armies",         "Enemy Armies"};
+    // Two-line headings: the columns are only as wide as their figures, so that the report fits
+    // the screen.
+    const std::vector<std::string> rest = {"Own\nControl",           "Allied\nControl",      "Enemy\nControl",
+                                           "Shielded\nIndustry",     "Unshielded\nIndustry", "Shielded\nPopulation",
+                                           "Unshielded\nPopulation", "Other\nPopulation",    "Own\nArmies",
+                                           "Allied\nArmies",         "Enemy\nArmies"};
     h.insert(h.end(), rest.begin(), rest.end());
     return h;
 }
