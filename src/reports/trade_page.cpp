@@ -5,6 +5,7 @@
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
 #include "reports/rankings_page.h"
+#include "views/page_common.h"
 #include "views/power_page.h"
 
 namespace corvane {
@@ -60,6 +61,7 @@ TradeReportContent BuildTradeReport(const Session& s) {
                    PowerNameText(st, post) + (civilians < 2 ? " (1 pt)" : " (" + N(civilians) + " pts)"),
                    TradePointsText(value)};
         c.list.rows.push_back(std::move(r));
+        c.list.pictures.push_back(WorldPictureName(t, w));
     }
     c.total = N(HalfPointsToWhole(halves));
     return c;
@@ -81,6 +83,7 @@ DiplomaticReportContent BuildDiplomaticReport(const Session& s) {
     const int me = s.CurrentPower;
     c.caption = "Diplomatic Status Report for the " + PowerNameText(st, me) + " Power";
     c.list.headers = {"Power", "Alliance", "Reputation"};
+    const PictureSets sets(st);
     const int powers = std::min(t.PowerCount, kMaxPower);
     for (int j = 1; j <= powers; ++j) {
         if (j == me || !t.PowerMetOnWorld[j]) continue;
@@ -91,6 +94,7 @@ DiplomaticReportContent BuildDiplomaticReport(const Session& s) {
         r.coloured = true;
         r.colour = rep.colour;
         c.list.rows.push_back(std::move(r));
+        c.list.pictures.push_back(FlagPictureName(sets.of(j)));
     }
     return c;
 }

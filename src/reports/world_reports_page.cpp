@@ -131,7 +131,10 @@ WorldReportContent BuildDefenseReport(const Session& s) {
     c.list.headers = WorldHeaders(false);
     if (!IsPower(me)) return c;
     const ArmyPoints points(s.store);
-    for (int w : g.index.WorldsOf(me)) c.list.rows.push_back(WorldRow(g, points, w, me, me, nullptr));
+    for (int w : g.index.WorldsOf(me)) {
+        c.list.rows.push_back(WorldRow(g, points, w, me, me, nullptr));
+        c.list.pictures.push_back(WorldPictureName(g.t, w));
+    }
     return c;
 }
 
@@ -149,6 +152,7 @@ WorldReportContent BuildVisibleWorldsReport(const Session& s) {
         const int k = t.WorldOwner[w];
         const std::string controller = k != 0 ? "(" + PowerNameText(s.store, k) + ")" : "(Uncontrolled)";
         c.list.rows.push_back(WorldRow(g, points, w, me, k, &controller));
+        c.list.pictures.push_back(WorldPictureName(t, w));
     }
     return c;
 }
