@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "kit/fit_ui.h"
 #include "kit/qt_dialogs_ui.h"
 
 namespace corvane {
@@ -109,6 +110,20 @@ TEST(QtDialogs, LineBreaksShowAsLineBreaks) {
     AnswerNextBox(seen, Click(QMessageBox::Ok));
     dialogs.inform("Orders", "First line\r\nSecond line\rThird line");
     EXPECT_EQ(seen.text, QStringLiteral("First line\nSecond line\nThird line"));
+}
+
+// A short text does not make the box narrower than its title, so the title is not shortened.
+TEST(QtDialogs, ABoxIsAsWideAsItsTitle) {
+    QtDialogs dialogs;
+    Seen seen;
+    int width = 0, need = 0;
+    AnswerNextBox(seen, [&](QMessageBox* box) {
+        width = box->width();
+        need = kit::TitleWidth(box, box->windowTitle());
+        box->button(QMessageBox::Ok)->click();
+    });
+    dialogs.inform("Treasury transfer orders for the Aurelian League power", "Done");
+    EXPECT_GE(width, need);
 }
 
 TEST(QtDialogs, AnArrowPointerWhileTheBoxWaits) {
