@@ -120,6 +120,12 @@ void AppShell::registerWindows() {
         w.activateWindow();
         if (from && from != &w) from->hide();
     };
+    // The same for the modal ones: their exit shows the view again.
+    const auto inPlace = [](QDialog& w) {
+        QWidget* from = QApplication::activeWindow();
+        if (from && from != &w && from->isVisible()) from->hide();
+        w.exec();
+    };
     addWindow<DefenseReportWindow>("frmComRepPla", report);
     addWindow<VisibleWorldsWindow>("frmComVisPla", report);
     addWindow<VisibleSystemsWindow>("frmComVisSys", report);
@@ -129,7 +135,7 @@ void AppShell::registerWindows() {
     addWindow<MessagesWindow>("frmMsg", [](MessagesWindow& w) { w.exec(); });
     addWindow<MessageSendWindow>("frmMsgSend", [](MessageSendWindow& w) { w.exec(); });
     addWindow<EventsWindow>("frmEvents", [](EventsWindow& w) { w.exec(); });
-    addWindow<ColonyCalcWindow>("frmComColCalc", [](ColonyCalcWindow& w) { w.exec(); });
+    addWindow<ColonyCalcWindow>("frmComColCalc", inPlace);
     addWindow<ColonyModifiersWindow>("frmComDistColMods", [](ColonyModifiersWindow& w) { w.exec(); });
     // One viewer for all sections: each Information entry sets its section, then shows it.
     addWindow<RulesWindow>("frmRules", [](RulesWindow& w) { w.exec(); });
@@ -146,8 +152,8 @@ void AppShell::registerWindows() {
     addWindow<SquadronGoToWindow>("frmComSquadGoToSys", [](SquadronGoToWindow& w) { w.exec(); });
     addWindow<ArmyOrdersWindow>("frmOrdArmy", [](ArmyOrdersWindow& w) { w.exec(); });
     addWindow<GroupOrdersWindow>("frmComArmGrpOrd", [](GroupOrdersWindow& w) { w.exec(); });
-    addWindow<FleetReportWindow>("frmComRepNav", [](FleetReportWindow& w) { w.exec(); });
-    addWindow<ArmyReportWindow>("frmComRepArm", [](ArmyReportWindow& w) { w.exec(); });
+    addWindow<FleetReportWindow>("frmComRepNav", inPlace);
+    addWindow<ArmyReportWindow>("frmComRepArm", inPlace);
     addWindow<ArmyListWindow>("frmComArmyList", [](ArmyListWindow& w) { w.exec(); });
     // The ship list shows one place of the current system: one opener per place.
     for (int place = 1; place <= 12; ++place)

@@ -7,9 +7,11 @@
 #include <QMetaMethod>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "kit/game_text_ui.h"
+#include "kit/pictures_ui.h"
 #include "kit/widgets_ui.h"
 
 namespace corvane::kit {
@@ -50,6 +52,14 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
         return c < row.cells.size() ? GameText(row.cells[c]) : QString();
     }
     if (role == Qt::ForegroundRole && row.coloured) return ToColor(row.colour);
+    if (role == Qt::DecorationRole && index.column() == content_.pictureColumn) {
+        const size_t r = static_cast<size_t>(shown_[static_cast<size_t>(index.row())]);
+        if (r >= content_.pictures.size() || content_.pictures[r].empty()) return {};
+        const QString name = QString::fromStdString(content_.pictures[r]);
+        auto it = icons_.find(name);
+        if (it == icons_.end()) it = icons_.insert(name, QIcon(Picture(content_.pictures[r])));
+        return *it;
+    }
     return {};
 }
 
@@ -159,6 +169,12 @@ ListPanel::ListPanel(QWidget* parent, const char* listName, bool findBox) : QWid
 
 void ListPanel::setContent(ListContent content) {
     const int first = firstVisibleRow();
+    // Rows with pictures are a little taller, so that the pictures are seen and the text stays
+    // as readable as in the other lists.
+    const int text = table_->fontMetrics().height();
+    const int picture = content.pictures.empty() ? 0 : text + 8;
+    table_->setIconSize(QSize(picture * 3 / 2, picture));
+    table_->verticalHeader()->setDefaultSectionSize(std::max(text + 6, picture + 4));
     model_->setContent(std::move(content));
     table_->resizeColumnsToContents();
     scrollToRow(first);

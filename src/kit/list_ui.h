@@ -3,6 +3,8 @@
 // list panel around it: an optional find box above a table. The rows keep their page's order;
 // the find box narrows them as the player types.
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -35,6 +37,7 @@ private:
     void refilter();
 
     ListContent content_;
+    mutable QHash<QString, QIcon> icons_;  // the row pictures, drawn once
     std::string filter_;
     std::vector<int> shown_;  // indices into content_.rows
 };

@@ -1,10 +1,12 @@
 #include "kit/qt_dialogs_ui.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "kit/fit_ui.h"
 #include "kit/game_text_ui.h"
 
 namespace corvane {
@@ -28,6 +30,11 @@ QWidget* QtDialogs::parentWidget() const {
 }
 
 int QtDialogs::run(QMessageBox& box) {
+    // A short text must not make the box narrower than its title: a spacer holds the width.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(kit::TitleWidth(&box, box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
     // A busy pointer left by a long job must not hide that a question waits for the player.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int result = box.exec();
@@ -70,8 +77,19 @@ std::optional<std::string> QtDialogs::askText(const std::string& title, const st
     box.setLabelText(GameLines(prompt));
     box.setTextValue(GameText(current));
     box.setWindowModality(Qt::ApplicationModal);
-    // Every character becomes one byte of game text, so characters count the stored bytes.
-    if (auto* edit = box.findChild<QLineEdit*>()) edit->setMaxLength(maxBytes);
+    // No cap at the stored length: a longer name comes back whole and is refused with "Name Too
+    // Long" by its page, rather than cut without a word. Over it, the line turns red as a warning
+    // (every character becomes one byte of game text, so characters count the stored bytes).
+    if (auto* edit = box.findChild<QLineEdit*>()) {
+        const QPalette normal = edit->palette();
+        const auto mark = [edit, normal, maxBytes](const QString& text) {
+            QPalette p = normal;
+            if (text.size() > maxBytes) p.setColor(QPalette::Text, Qt::red);
+            edit->setPalette(p);
+        };
+        QObject::connect(edit, &QLineEdit::textChanged, edit, mark);
+        mark(edit->text());
+    }
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int result = box.exec();
     QApplication::restoreOverrideCursor();

@@ -189,10 +189,11 @@ MessageSendWindow::MessageSendWindow(WindowContext& context, QWidget* parent) : 
     connect(powers_, &ListPanel::unitSelected, this, [this](int power) {
         if (c_.idle()) choose(power);
     });
-    // The arrow keys choose as a click does.
-    connect(powers_->table()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& now) {
-                if (c_.idle() && now.isValid()) choose(powers_->model().unitAt(now.row()));
+    // The arrow keys choose as a click does. The selection, not the current row: the list's
+    // focus sets a current row by itself, and nobody is chosen before the player chooses.
+    connect(powers_->table()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& now) {
+                if (c_.idle() && !now.indexes().isEmpty()) choose(powers_->model().unitAt(now.indexes().first().row()));
             });
     connect(view, &QPushButton::clicked, this, [this] {
         if (c_.idle()) preview();

@@ -118,6 +118,7 @@ ArmyOrdersContent BuildArmyOrdersPage(const Session& s) {
     const int order = t.ArmyOrder[army];
     c.list = ArmyListFor(order);
     c.targets = ArmyTargetList(s, army, c.list);
+    c.chosen = t.ArmyOrderTarget[army];
     const int selected = order == 4 && t.ArmyOrderTarget[army] > 0 ? 7 : order;
     for (const auto& [index, caption] : ArmyOrderOptions())
         c.options.push_back({index, caption, true, index == selected});

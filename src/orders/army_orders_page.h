@@ -15,6 +15,7 @@ struct ArmyOrdersContent {
     std::vector<OrderOption> options;  // the nine, top to bottom
     TargetKind list = TargetKind::None;
     std::vector<TargetEntry> targets;
+    int chosen = 0;  // the entry the order names now (0 none)
 };
 
 const std::vector<std::pair<int, const char*>>& ArmyOrderOptions();

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "kit/chosen_row_ui.h"
+#include "kit/focus_button_ui.h"
 #include "kit/game_text_ui.h"
 #include "kit/list_ui.h"
 #include "kit/option_button_ui.h"
@@ -87,7 +89,7 @@ ArmyOrdersWindow::ArmyOrdersWindow(WindowContext& context, QWidget* parent) : QD
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* finished = Button(this, kCmdFinished);
-    finished->setAutoDefault(false);
+    kit::EnterPressesWhenFocused(finished);
     connect(finished, &QPushButton::clicked, this, &ArmyOrdersWindow::finish);
     buttons->addWidget(finished);
     root->addLayout(buttons);
@@ -101,6 +103,7 @@ void ArmyOrdersWindow::refresh() {
     orders_->setText(GameText(c.orders));
     for (const OrderOption& o : c.options) options_.at(o.index)->setChecked(o.selected);
     targets_->setContent(Entries(c.targets, "Target"));
+    kit::ShowChosen(*targets_, c.chosen);
     targets_->setVisible(c.list != TargetKind::None);
 }
 
@@ -170,8 +173,8 @@ GroupOrdersWindow::GroupOrdersWindow(WindowContext& context, QWidget* parent) : 
     auto* buttons = new QHBoxLayout;
     auto* army = Button(this, kCmdArmy);
     auto* world = Button(this, kCmdWorld);
-    army->setAutoDefault(false);
-    world->setAutoDefault(false);
+    kit::EnterPressesWhenFocused(army);
+    kit::EnterPressesWhenFocused(world);
     connect(army, &QPushButton::clicked, this, &GroupOrdersWindow::toArmy);
     connect(world, &QPushButton::clicked, this, &GroupOrdersWindow::toWorld);
     buttons->addStretch(1);

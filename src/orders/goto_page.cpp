@@ -121,7 +121,9 @@ Outcome DoGoToSystem(Session& s, GoToUnit unit, int destination) {
     if (!w(st.SetSquadronOrder(p, q, 210)) || !w(st.SetSquadronOrderArg(p, q, destination))) return w.outcome();
     for (int ship : SquadronMembers(s)) {
         const int type = t.ShipType[ship];
-        const int load = LoadPart(t.ShipOrder[ship]);
+        const int code = t.ShipOrder[ship];
+        const int load = MovingLoad(code);
+        if (code == 11 && !w(st.SetShipOrderTarget(ship, 0))) break;  // the assault gives way with its corps
         // Interplanetary ships cannot jump: they keep only their loading.
         const bool stays = type == 1 || type == 3;
         if (!(w(st.SetShipOrderDest(ship, 0)) && w(st.SetShipOrder(ship, stays ? load : load + 102)) &&

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "kit/focus_button_ui.h"
 #include "kit/game_text_ui.h"
 #include "kit/list_ui.h"
 #include "kit/widgets_ui.h"
@@ -44,7 +45,7 @@ GoToSystemWindow::GoToSystemWindow(WindowContext& context, GoToUnit unit, QWidge
     listType_ = Button(this, kCmdListType);
     auto* exit = Button(this, kCmdExit);
     for (QPushButton* b : {calcPath_, listType_, exit}) {
-        b->setAutoDefault(false);
+        kit::EnterPressesWhenFocused(b);
         buttons->addWidget(b);
     }
     connect(calcPath_, &QPushButton::clicked, this, [this] {

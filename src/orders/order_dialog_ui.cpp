@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPushButton>
 
+#include "kit/focus_button_ui.h"
 #include "kit/widgets_ui.h"
 
 namespace corvane {
@@ -34,7 +35,7 @@ void OrderDialog::act(const std::function<Outcome()>& action) {
 QPushButton* OrderDialog::finishedButton() {
     static constexpr kit::ControlSpec kFinished{"cmdFinished", "Confirm Orders and Exit", nullptr};
     QPushButton* b = kit::Button(this, kFinished);
-    b->setAutoDefault(false);
+    kit::EnterPressesWhenFocused(b);
     connect(b, &QPushButton::clicked, this, [this] { finish(); });
     return b;
 }

@@ -10,6 +10,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "kit/chosen_row_ui.h"
+#include "kit/fit_ui.h"
+#include "kit/focus_button_ui.h"
 #include "kit/game_text_ui.h"
 #include "kit/list_ui.h"
 #include "kit/option_button_ui.h"
@@ -132,6 +135,7 @@ ResearchWindow::ResearchWindow(WindowContext& context, QWidget* parent)
 void ResearchWindow::refresh() {
     const ResearchPageContent c = BuildResearchPage(s_);
     setWindowTitle(GameText(c.caption));
+    kit::WideEnoughForTitle(this);
     if (c.modifier) modifier_->setText(GameText(*c.modifier));
     research_->setText(GameText(c.research));
     cost_->setText(GameText(c.cost));
@@ -188,6 +192,7 @@ void PublicWorksWindow::showEvent(QShowEvent* e) {
 void PublicWorksWindow::refresh() {
     const PublicWorksPageContent c = BuildPublicWorksPage(s_, population_);
     setWindowTitle(GameText(c.caption));
+    kit::WideEnoughForTitle(this);
     expense_->setText(GameText(c.expense));
     happy_->setText(GameText(c.happy));
     victoryPoints_->setText(GameText(c.victoryPoints));
@@ -233,7 +238,7 @@ TechTransferOrderWindow::TechTransferOrderWindow(WindowContext& context, QWidget
     root->addWidget(frame, 1, 1);
     auto* buttons = new QHBoxLayout;
     QPushButton* cancel = Button(this, kCmdCancelTransfer);
-    cancel->setAutoDefault(false);
+    kit::EnterPressesWhenFocused(cancel);
     connect(cancel, &QPushButton::clicked, this, [this] { act([this] { return DoCancelTechTransfer(s_); }); });
     buttons->addWidget(cancel);
     buttons->addWidget(finishedButton());
@@ -248,6 +253,8 @@ void TechTransferOrderWindow::showEvent(QShowEvent* e) {
 void TechTransferOrderWindow::refresh() {
     const TechTransferPageContent c = BuildTechTransferPage(s_);
     setWindowTitle(GameText(c.caption));
+    kit::WideEnoughForTitle(this);
+    kit::ShowChosen(*powers_, c.chosen);
     orders_->setText(GameText(c.orders));
     for (int i = 1; i <= 11; ++i) {
         QRadioButton* o = options_[static_cast<size_t>(i)];
@@ -288,7 +295,7 @@ TreasuryTransferWindow::TreasuryTransferWindow(WindowContext& context, QWidget* 
             b->setObjectName(QStringLiteral("%1%2").arg(down ? "imgDown" : "imgUp").arg(i));
             b->setIcon(QIcon(pictures.get(down ? "0ArrowDown" : "0ArrowUp")));
             b->setAccessibleName(QStringLiteral("%1 %2").arg(down ? "Lower" : "Raise").arg(kSteps[i]));
-            b->setAutoDefault(false);
+            kit::EnterPressesWhenFocused(b);
             connect(b, &QPushButton::clicked, this,
                     [this, step] { act([this, step] { return DoTreasuryStep(s_, step); }); });
             arrows->addWidget(b, down, i);
@@ -300,7 +307,7 @@ TreasuryTransferWindow::TreasuryTransferWindow(WindowContext& context, QWidget* 
     root->addLayout(arrows);
     auto* buttons = new QHBoxLayout;
     QPushButton* cancel = Button(this, kCmdCancelTransfer);
-    cancel->setAutoDefault(false);
+    kit::EnterPressesWhenFocused(cancel);
     connect(cancel, &QPushButton::clicked, this, [this] { act([this] { return DoCancelTreasuryTransfer(s_); }); });
     buttons->addWidget(cancel);
     buttons->addWidget(finishedButton());
@@ -315,6 +322,8 @@ void TreasuryTransferWindow::showEvent(QShowEvent* e) {
 void TreasuryTransferWindow::refresh() {
     const TreasuryTransferPageContent c = BuildTreasuryTransferPage(s_);
     setWindowTitle(GameText(c.caption));
+    kit::WideEnoughForTitle(this);
+    kit::ShowChosen(*powers_, c.chosen);
     orders_->setText(GameText(c.orders));
 }
 
@@ -341,7 +350,7 @@ AllianceWindow::AllianceWindow(WindowContext& context, QWidget* parent) : OrderD
     root->addWidget(powers_);
     auto* buttons = new QHBoxLayout;
     QPushButton* cancel = Button(this, kCmdCancelAlliance);
-    cancel->setAutoDefault(false);
+    kit::EnterPressesWhenFocused(cancel);
     connect(cancel, &QPushButton::clicked, this, [this] { act([this] { return DoCancelAlliance(s_); }); });
     buttons->addWidget(cancel);
     buttons->addWidget(finishedButton());
@@ -356,6 +365,8 @@ void AllianceWindow::showEvent(QShowEvent* e) {
 void AllianceWindow::refresh() {
     const AlliancePageContent c = BuildAlliancePage(s_);
     setWindowTitle(GameText(c.caption));
+    kit::WideEnoughForTitle(this);
+    kit::ShowChosen(*powers_, c.chosen);
     alliance_->setText(GameText(c.alliance));
 }
 
@@ -377,7 +388,7 @@ WorldTransferWindow::WorldTransferWindow(WindowContext& context, QWidget* parent
     root->addWidget(allies_);
     auto* buttons = new QHBoxLayout;
     QPushButton* cancel = Button(this, kCmdCancelTransfer);
-    cancel->setAutoDefault(false);
+    kit::EnterPressesWhenFocused(cancel);
     connect(cancel, &QPushButton::clicked, this, [this] {
         if (!c_.idle()) return;
         const Outcome o = DoCancelWorldTransfer(s_);
@@ -399,7 +410,9 @@ void WorldTransferWindow::refresh() {
     const WorldTransferPageContent c = BuildWorldTransferPage(s_);
     if (!c.valid) return;
     setWindowTitle(GameText(c.caption));
+    kit::WideEnoughForTitle(this);
     order_->setText(GameText(c.order));
+    kit::ShowChosen(*allies_, c.chosen);
 }
 
 }  // namespace corvane

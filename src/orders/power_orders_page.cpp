@@ -215,6 +215,7 @@ TechTransferPageContent BuildTechTransferPage(const Session& s) {
     const int p = s.CurrentPower;
     c.caption = "Technology transfer orders for " + t.PowerName[p] + " power";
     const int to = t.TechTransferTo[p], tech = t.TechTransferTech[p];
+    c.chosen = to;
     c.orders = to != 0 || tech != 0
                    ? Name(s, to) + " power" + ReputationText(s.store, to) + " is scheduled to receive " + TechName(tech)
                    : "There are no technology transfer orders pending";
@@ -261,6 +262,7 @@ TreasuryTransferPageContent BuildTreasuryTransferPage(const Session& s) {
     const int p = s.CurrentPower;
     c.caption = "Treasury transfer orders for " + t.PowerName[p] + " power";
     const int to = t.TreasuryTransferTo[p], amount = t.TreasuryTransferAmount[p];
+    c.chosen = to;
     c.orders = to != 0 || amount != 0 ? Name(s, to) + " power" + ReputationText(s.store, to) +
                                             " is scheduled to receive " + N(amount) + " treasury points"
                                       : "There are no treasury transfer orders pending";
@@ -313,6 +315,7 @@ AlliancePageContent BuildAlliancePage(const Session& s) {
     const int p = s.CurrentPower;
     c.caption = "Alliance orders for the " + t.PowerName[p] + " power";
     const int with = t.AllianceOrder[p];
+    c.chosen = with;
     c.alliance =
         with != 0 ? "An alliance with the " + Name(s, with) + " power" + ReputationText(s.store, with) + " is pending"
                   : "No alliances are pending";
@@ -354,6 +357,7 @@ WorldTransferPageContent BuildWorldTransferPage(const Session& s) {
     c.order = order <= kWorldTransferBase
                   ? "No transfer orders are pending"
                   : "Control of this world will be transfered to the " + Name(s, order - kWorldTransferBase) + " Power";
+    c.chosen = order > kWorldTransferBase ? order - kWorldTransferBase : 0;
     return c;
 }
 

@@ -63,6 +63,7 @@ Outcome DoTuneWorks(Session& s, int option);
 // ---- technology transfer (frmOrdTransTech)
 struct TechTransferPageContent {
     std::string caption, orders;
+    int chosen = 0;                  // the receiving power (0 none): the list's one highlighted row
     std::array<bool, 12> enabled{};  // optTech 1-11
     int selected = 0;                // TechTransferTech (0 none)
 };
@@ -76,6 +77,7 @@ Outcome FinishTechTransfer(const Session& s);
 // ---- treasury transfer (frmOrdTransTreas)
 struct TreasuryTransferPageContent {
     std::string caption, orders;
+    int chosen = 0;  // the receiving power (0 none)
 };
 TreasuryTransferPageContent BuildTreasuryTransferPage(const Session& s);
 // step +-100, +-10 or +-1. Above a tenth of the treasury the tenth is stored and the outcome says so.
@@ -87,6 +89,7 @@ Outcome FinishTreasuryTransfer(const Session& s);
 // ---- alliance (frmOrdAlly)
 struct AlliancePageContent {
     std::string caption, alliance;
+    int chosen = 0;  // the power an alliance is ordered with (0 none)
 };
 AlliancePageContent BuildAlliancePage(const Session& s);
 // The met powers not yet allied.
@@ -98,6 +101,7 @@ Outcome DoCancelAlliance(Session& s);
 struct WorldTransferPageContent {
     bool valid = false;  // CurrentWorld is a world of the power
     std::string caption, order;
+    int chosen = 0;  // the ally control goes to (0 none)
 };
 WorldTransferPageContent BuildWorldTransferPage(const Session& s);
 // Allies with civilians or an army corps on the world.

@@ -94,6 +94,11 @@ Outcome DoCreateRoute(Session& s, const RouteDraft& d, int* created) {
     GameStore& st = s.store;
     const GameTables& t = st.tables();
     if (d.system < 1 || d.system > kMaxSystem) return Outcome::refused("", "");
+    // A longer name is refused as every other name is, never cut behind the player's back.
+    if (static_cast<int>(TrimRight(d.name).size()) > kRouteNameLength)
+        return Outcome::refused("Name Too Long", "The name you have entered is longer than " +
+                                                     std::to_string(kRouteNameLength) +
+                                                     " characters.  Please try again.");
     const std::string name = FixedText(d.name, kRouteNameLength);
     if (FreeName(name))
         return Outcome::refused("Route Name Missing",

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "kit/chosen_row_ui.h"
+#include "kit/focus_button_ui.h"
 #include "kit/game_text_ui.h"
 #include "kit/list_ui.h"
 #include "kit/widgets_ui.h"
@@ -93,7 +95,7 @@ RouteWindow::RouteWindow(WindowContext& context, QWidget* parent) : QDialog(pare
     assign_ = Button(this, kCmdAssign);
     auto* exit = Button(this, kCmdExit);
     for (QPushButton* b : {create_, assign_, exit}) {
-        b->setAutoDefault(false);
+        kit::EnterPressesWhenFocused(b);
         right->addWidget(b);
     }
     connect(create_, &QPushButton::clicked, this, &RouteWindow::create);
@@ -108,6 +110,7 @@ void RouteWindow::refresh() {
     const RoutePageContent c = BuildRoutePage(c_.session);
     setWindowTitle(GameText(c.caption));
     routes_->setContent(c.routes);
+    kit::ShowChosen(*routes_, c.activeSet ? c_.session.CurrentRoute : 0);
     active_->setText(GameText(c.active));
     if (c.activeSet) SetTextColour(active_, kActiveRoute);
     else active_->setPalette(palette());
@@ -189,7 +192,7 @@ CreateRouteWindow::CreateRouteWindow(WindowContext& context, QWidget* parent) : 
     auto* finished = Button(this, kCmdFinished);
     auto* cancel = Button(this, kCmdCancel);
     for (QPushButton* b : {finished, cancel}) {
-        b->setAutoDefault(false);
+        kit::EnterPressesWhenFocused(b);
         buttons->addWidget(b);
     }
     connect(finished, &QPushButton::clicked, this, &CreateRouteWindow::finish);

@@ -96,6 +96,7 @@ bool Ask(Dialogs& d, const std::string& title, const std::string& text) { return
 }  // namespace
 
 int LoadPart(int code) { return (code % 100) / 10 * 10; }
+int MovingLoad(int code) { return code == 11 ? 0 : LoadPart(code); }
 
 const std::vector<std::pair<int, const char*>>& ShipOrderOptions() {
     static const std::vector<std::pair<int, const char*>> options = {
@@ -337,6 +338,7 @@ ShipOrdersContent BuildShipOrdersPage(const Session& s) {
     c.list = choice.kind;
     c.role = choice.role;
     c.targets = TargetList(s, ship, choice.kind);
+    c.chosen = choice.role == TargetRole::Destination ? t.ShipOrderDest[ship] : t.ShipOrderTarget[ship];
 
     const int selected = SelectedOrderOption(order, target, standing);
     for (const auto& [index, caption] : ShipOrderOptions())
@@ -390,8 +392,9 @@ Outcome DoShipOrderOption(Session& s, Dialogs& dialogs, int option) {
                 w(st.SetShipStandingOrder(ship, 0));
             break;
         case 103:
-            w(st.SetShipOrderDest(ship, st.tables().ShipPlace[ship])) && w(st.SetShipOrder(ship, load + 103)) &&
-                w(st.SetShipStandingOrder(ship, 0));
+            // The host knows no jump with a load: a jump drops it with its cargo, as a load drops a jump.
+            w(st.SetShipOrderTarget(ship, 0)) && w(st.SetShipOrderDest(ship, st.tables().ShipPlace[ship])) &&
+                w(st.SetShipOrder(ship, 103)) && w(st.SetShipStandingOrder(ship, 0));
             break;
         case 200:
             w(st.SetShipOrderTarget(ship, 0)) && w(st.SetShipOrderDest(ship, 0)) && w(st.SetShipOrder(ship, 200)) &&
@@ -415,8 +418,11 @@ Outcome DoShipLoadOption(Session& s, int k) {
         w(st.SetShipOrder(ship, 11));
         return w.outcome();
     }
-    if (!w(st.SetShipOrderTarget(ship, 0))) return w.outcome();
     const int code = st.GetShipOrder(ship);  // as the file holds it
+    // "No Changes" takes away a load part and nothing else: a refit, demobilization, transfer or
+    // plain move stays as it is, with its target.
+    if (k == 0 && LoadPart(code) == 0 && code != 11) return Outcome::done();
+    if (!w(st.SetShipOrderTarget(ship, 0))) return w.outcome();
     // A load joins a pending move (1x1, 1x2); any order without movement gives way to the load.
     const bool move = code / 100 == 1 && (code % 10 == 1 || code % 10 == 2);
     w(st.SetShipOrder(ship, move ? 100 + 10 * k + code % 10 : 10 * k));

@@ -59,10 +59,13 @@ struct ShipOrdersContent {
     TargetKind list = TargetKind::None;
     TargetRole role = TargetRole::Target;
     std::vector<TargetEntry> targets;
+    int chosen = 0;  // the entry the order names now (0 none): the list's one highlighted row
 };
 
 // The load digit of an order code as a code of its own (the tens: 0, 10, ..., 90).
 int LoadPart(int code);
+// The load a movement order takes over from `code`: a marine assault is no load and gives way.
+int MovingLoad(int code);
 
 // The order options, top to bottom, and the load options (index: load digit; 11 marine assault).
 const std::vector<std::pair<int, const char*>>& ShipOrderOptions();

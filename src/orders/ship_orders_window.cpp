@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "kit/chosen_row_ui.h"
+#include "kit/focus_button_ui.h"
 #include "kit/game_text_ui.h"
 #include "kit/list_ui.h"
 #include "kit/option_button_ui.h"
@@ -141,7 +143,7 @@ void ShipOrdersWindow::build() {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* finished = Button(this, kCmdFinished);
-    finished->setAutoDefault(false);
+    kit::EnterPressesWhenFocused(finished);
     connect(finished, &QPushButton::clicked, this, &ShipOrdersWindow::finish);
     buttons->addWidget(finished);
     root->addLayout(buttons);
@@ -180,6 +182,7 @@ void ShipOrdersWindow::refresh() {
     list.headers = {c.role == TargetRole::Destination ? "Destination" : "Target"};
     for (const TargetEntry& e : c.targets) list.rows.push_back({e.value, {e.text}, false, {}});
     targets_->setContent(std::move(list));
+    kit::ShowChosen(*targets_, c.chosen);
     targets_->setVisible(c.list != TargetKind::None);
 }
 

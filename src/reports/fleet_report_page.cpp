@@ -2,6 +2,7 @@
 
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
+#include "views/page_common.h"
 #include "views/ship_page.h"
 
 namespace corvane {
@@ -81,9 +82,11 @@ ReportContent BuildFleetReport(const Session& s, ReportMode mode) {
     c.list.headers = details ? std::vector<std::string>{"Type",  "Name",     "FF",     "Experience", "Damage",
                                                         "Cargo", "Location", "System", "Technology"}
                              : std::vector<std::string>{"Type", "Name", "FF", "Orders", "Location", "System"};
+    const int ownSet = PictureSets(s.store).of(cp);
     for (int sh : s.index.ShipsOf(cp)) {
         const int type = t.ShipType[sh];
         if (!ShipTypeAdmitted(filter, type)) continue;
+        c.list.pictures.push_back(ShipPictureName(ownSet, type));
         ListRow row;
         row.unit = sh;
         row.cells = {ShipTypeName(type), "'" + t.ShipName[sh] + "'", t.ShipForceField[sh] > 1 ? "FF" : ""};
@@ -119,7 +122,9 @@ ReportContent BuildArmyReport(const Session& s, ReportMode mode) {
     c.modeCaption = details ? "Show Army Orders" : "Show Army Details";
     c.list.headers = details ? std::vector<std::string>{"Type", "Name", "FF", "Experience", "Technology", "Location"}
                              : std::vector<std::string>{"Type", "Name", "FF", "Location", "Orders"};
+    const int ownSet = PictureSets(s.store).of(cp);
     for (int a : s.index.ArmiesOf(cp)) {
+        c.list.pictures.push_back(ArmyPictureName(ownSet, t.ArmyType[a]));
         ListRow row;
         row.unit = a;
         row.cells = {ArmyTypeName(t.ArmyType[a]), "'" + t.ArmyName[a] + "'", t.ArmyForceField[a] > 1 ? "FF" : ""};
@@ -169,8 +174,11 @@ ShipListContent BuildShipList(const Session& s, int place) {
         }
     }
     c.list.headers = {"Ship"};
+    const PictureSets sets(s.store);
     for (int sh : ships) {
         const int o = t.ShipOwner[sh], type = t.ShipType[sh];
+        // An unseen foreign ship shows the generic picture of its owner.
+        c.list.pictures.push_back(ShipPictureName(sets.of(o), o == cp || detail ? type : 0));
         std::string text;
         if (o == cp) {
             text = PowerNameText(s.store, o) + ListWord(t.ShipExperience[sh]) + " " + ShipTypeName(type) + " '" +
@@ -207,8 +215,10 @@ ArmyListContent BuildArmyList(const Session& s) {
     const GameTables& t = s.store.tables();
     c.caption = "Armies on World '" + t.WorldName[w] + "'";
     c.list.headers = {"Army"};
+    const PictureSets sets(s.store);
     for (int a : s.index.ArmiesOn(w)) {
         const int o = t.ArmyOwner[a];
+        c.list.pictures.push_back(ArmyPictureName(sets.of(o), t.ArmyType[a]));
         const std::string who =
             o == cp ? PowerNameText(s.store, o) + ListWord(t.ArmyExperience[a]) : PowerNameText(s.store, o) + " Power";
         c.list.rows.push_back({a, {who + " " + ArmyTypeName(t.ArmyType[a]) + " '" + t.ArmyName[a] + "'"}, false, {}});

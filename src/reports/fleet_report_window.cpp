@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "kit/fit_ui.h"
+#include "kit/focus_button_ui.h"
 #include "kit/game_text_ui.h"
 #include "kit/list_ui.h"
 #include "kit/widgets_ui.h"
@@ -27,7 +29,7 @@ constexpr ControlSpec kCmdWorld{"cmdWorld", "Return to World View", "Click here 
 
 QPushButton* AddButton(QDialog* w, QHBoxLayout* row, const ControlSpec& control) {
     QPushButton* b = Button(w, control);
-    b->setAutoDefault(false);
+    kit::EnterPressesWhenFocused(b);
     row->addWidget(b);
     return b;
 }
@@ -63,9 +65,16 @@ void UnitListWindow::follow(const Go& go) {
     if (go.view) c_.views.go(*go.view, go.unit, this);
 }
 
+void UnitListWindow::returnToView() {
+    QDialog::reject();
+    c_.views.back();
+}
+
 void UnitListWindow::showEvent(QShowEvent* e) {
     activate();
     refresh();
+    WideEnoughForTitle(this);
+    WidenToColumns(this, list_->table());
     QDialog::showEvent(e);
     opened();
 }
@@ -105,9 +114,7 @@ FleetReportWindow::FleetReportWindow(WindowContext& context) : UnitListWindow(co
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     connect(AddButton(this, row, kCmdReturn), &QPushButton::clicked, this, [this] {
-        if (!c_.idle()) return;
-        hide();
-        c_.views.back();
+        if (c_.idle()) returnToView();
     });
     root_->addLayout(row);
     resize(1240, 600);
@@ -137,6 +144,10 @@ void FleetReportWindow::hideEvent(QHideEvent* e) {
     UnitListWindow::hideEvent(e);
 }
 
+void FleetReportWindow::reject() {
+    if (c_.idle()) returnToView();
+}
+
 // ---- army report
 
 ArmyReportWindow::ArmyReportWindow(WindowContext& context) : UnitListWindow(context, "frmComRepArm", "lstArmies") {
@@ -152,9 +163,7 @@ ArmyReportWindow::ArmyReportWindow(WindowContext& context) : UnitListWindow(cont
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     connect(AddButton(this, row, kCmdReturn), &QPushButton::clicked, this, [this] {
-        if (!c_.idle()) return;
-        hide();
-        c_.views.back();
+        if (c_.idle()) returnToView();
     });
     root_->addLayout(row);
 }
@@ -178,6 +187,10 @@ void ArmyReportWindow::opened() {
 void ArmyReportWindow::hideEvent(QHideEvent* e) {
     c_.session.reports.ArmyReportRow = list_->firstVisibleRow() + 1;
     UnitListWindow::hideEvent(e);
+}
+
+void ArmyReportWindow::reject() {
+    if (c_.idle()) returnToView();
 }
 
 // ---- ship list

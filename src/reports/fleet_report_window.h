@@ -32,6 +32,8 @@ protected:
     virtual Go choose(int unit) = 0;
     // A chosen row: its view, or the message the page gives instead.
     void follow(const Go& go);
+    // The Return path of a report that took the view's place: close, show the view again.
+    void returnToView();
 
     WindowContext& c_;
     QVBoxLayout* root_;
@@ -50,6 +52,7 @@ protected:
     void opened() override;
     Go choose(int unit) override;
     void hideEvent(QHideEvent* e) override;
+    void reject() override;  // Esc and the close box: Return
 
 private:
     ReportMode mode_ = ReportMode::Details;
@@ -67,6 +70,7 @@ protected:
     void opened() override;
     Go choose(int unit) override;
     void hideEvent(QHideEvent* e) override;
+    void reject() override;  // Esc and the close box: Return
 
 private:
     ReportMode mode_ = ReportMode::Details;

@@ -127,6 +127,7 @@ IndustryReportContent BuildIndustryReport(const Session& s) {
             r.colour = kRed;
         }
         c.list.rows.push_back(std::move(r));
+        c.list.pictures.push_back(WorldPictureName(t, w));
     }
     const int order = t.PowerResearchOrder[me];
     const int cost = ResearchCost(st, me);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "kit/fit_ui.h"
 #include "kit/game_text_ui.h"
 #include "kit/widgets_ui.h"
 #include "reports/trade_page.h"
@@ -41,9 +42,9 @@ MiningReportWindow::MiningReportWindow(WindowContext& context, QWidget* parent) 
     setObjectName(QStringLiteral("frmComRepMine"));
     setWindowTitle(QStringLiteral("Mining Report"));
     auto* root = new QVBoxLayout(this);
+    // The caption is the window title; the label only carries it.
     caption_ = Label(this, kLblCaption);
-    Emphasise(caption_, 1.2, true);
-    root->addWidget(caption_);
+    caption_->hide();
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     int row = 0;
@@ -86,6 +87,8 @@ MiningReportWindow::MiningReportWindow(WindowContext& context, QWidget* parent) 
 void MiningReportWindow::refresh() {
     const MiningReportContent c = BuildMiningReport(c_.session);
     caption_->setText(GameText(c.caption));
+    setWindowTitle(caption_->text());
+    kit::WideEnoughForTitle(this);
     const int values[] = {c.mined, c.citizens, c.others, c.workers, c.industry, c.miners};
     for (size_t i = 0; i < 6; ++i) figures_[i]->setText(QString::number(values[i]));
     next_->setText(GameText(c.nextStep));

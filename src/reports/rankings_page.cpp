@@ -127,17 +127,18 @@ struct RankingText {
     const char* title;
     bool exact;
     const char* suffix;
+    const char* none;  // the one line of an empty ranking
 };
 constexpr RankingText kRankings[kRankingCount + 1] = {
-    {"", false, ""},
-    {"The Top 5 Winning Powers", true, " victory points"},
-    {"The Top 5 Richest Powers", false, " treasury points"},
-    {"The Top 5 Most Populous Powers", false, " population points"},
-    {"The 5 Worst Villains", false, " negative reputation points"},
-    {"The Top 5 Most Advanced Powers", true, " total tech levels"},
-    {"The Top 5 Largest Powers (Controlled Worlds)", false, " total controlled worlds"},
-    {"The Top 5 Most Industrialized Powers", false, " total controlled industry"},
-    {"The Top 5 Greatest Trade Incomes", false, " total trade income"},
+    {"", false, "", ""},
+    {"The Top 5 Winning Powers", true, " victory points", "No power has any victory points"},
+    {"The Top 5 Richest Powers", false, " treasury points", "No power has any treasury points"},
+    {"The Top 5 Most Populous Powers", false, " population points", "No power has any population points"},
+    {"The 5 Worst Villains", false, " negative reputation points", "No power has any negative reputation points"},
+    {"The Top 5 Most Advanced Powers", true, " total tech levels", "No power has any tech levels"},
+    {"The Top 5 Largest Powers (Controlled Worlds)", false, " total controlled worlds", "No power controls any worlds"},
+    {"The Top 5 Most Industrialized Powers", false, " total controlled industry", "No power controls any industry"},
+    {"The Top 5 Greatest Trade Incomes", false, " total trade income", "No power has any trade income"},
 };
 }  // namespace
 
@@ -153,6 +154,7 @@ RankingPageContent BuildRankingPage(const Session& s, int ranking) {
         const std::string amount = r.exact ? std::to_string(e.value) : VagueAmount(e.value);
         c.lines.push_back(PowerNameText(s.store, e.power) + " with " + amount + r.suffix);
     }
+    if (c.lines.empty()) c.lines.push_back(r.none);
     return c;
 }
 

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "kit/fit_ui.h"
 #include "kit/game_text_ui.h"
 #include "kit/widgets_ui.h"
 #include "reports/industry_page.h"
@@ -52,9 +53,9 @@ ReportWindow::ReportWindow(WindowContext& context, const char* name, const char*
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(QString::fromLatin1(title));
     auto* root = new QVBoxLayout(this);
+    // The report's caption is its window title; the label only carries it.
     caption_ = Label(this, kLblCaption);
-    Emphasise(caption_, 1.3, true);
-    root->addWidget(caption_);
+    caption_->hide();
     list_ = new ListPanel(this, "lstReport", true);
     list_->nameAfter(caption_);
     if (rowsView_ != View::Power) list_->table()->setToolTip(QString::fromLatin1(kRowTip));
@@ -74,7 +75,10 @@ ReportWindow::ReportWindow(WindowContext& context, const char* name, const char*
     resize(1000, 560);
 }
 
-void ReportWindow::refresh() { list_->setContent(fill(*caption_)); }
+void ReportWindow::refresh() {
+    list_->setContent(fill(*caption_));
+    setWindowTitle(caption_->text());
+}
 
 void ReportWindow::open(int unit) {
     if (!c_.idle() || rowsView_ == View::Power || unit == 0) return;
@@ -92,6 +96,8 @@ void ReportWindow::exitReport() {
 
 void ReportWindow::showEvent(QShowEvent* e) {
     refresh();
+    WideEnoughForTitle(this);
+    WidenToColumns(this, list_->table());
     const int row = c_.session.reportRows.*firstRow_;
     if (row > 0) list_->scrollToRow(row);
     else list_->table()->scrollToTop();

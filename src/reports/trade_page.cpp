@@ -5,6 +5,7 @@
 #include "calc/texts.h"
 #include "calc/unit_figures.h"
 #include "reports/rankings_page.h"
+#include "views/page_common.h"
 #include "views/power_page.h"
 
 namespace corvane {
@@ -60,6 +61,7 @@ TradeReportContent BuildTradeReport(const Session& s) {
                    PowerNameText(st, post) + (civilians < 2 ? " (1 pt)" : " (" + N(civilians) + " pts)"),
                    TradePointsText(value)};
         c.list.rows.push_back(std::move(r));
+        c.list.pictures.push_back(WorldPictureName(t, w));
     }
     c.total = N(HalfPointsToWhole(halves));
     return c;
@@ -68,7 +70,8 @@ TradeReportContent BuildTradeReport(const Session& s) {
 ColouredText DiplomaticReputation(int r) {
     if (r >= 25 && r <= 39) return {"Good Reputation", kMagenta};
     if (r >= 40 && r <= 49) return {"Excellent Reputation", kBlue};
-    if (r == 50) return {"Spotless Reputation", kDarkGreen};
+    // Above 50 is not expected; it reads as spotless, as in the power lists and the colony figures.
+    if (r >= 50 && r <= 32000) return {"Spotless Reputation", kDarkGreen};
     if (r >= 0 && r <= 24) return {"OK Reputation", kOrange};
     return {"Villains", kRed};
 }
@@ -80,6 +83,7 @@ DiplomaticReportContent BuildDiplomaticReport(const Session& s) {
     const int me = s.CurrentPower;
     c.caption = "Diplomatic Status Report for the " + PowerNameText(st, me) + " Power";
     c.list.headers = {"Power", "Alliance", "Reputation"};
+    const PictureSets sets(st);
     const int powers = std::min(t.PowerCount, kMaxPower);
     for (int j = 1; j <= powers; ++j) {
         if (j == me || !t.PowerMetOnWorld[j]) continue;
@@ -90,6 +94,7 @@ DiplomaticReportContent BuildDiplomaticReport(const Session& s) {
         r.coloured = true;
         r.colour = rep.colour;
         c.list.rows.push_back(std::move(r));
+        c.list.pictures.push_back(FlagPictureName(sets.of(j)));
     }
     return c;
 }

@@ -111,10 +111,12 @@ ListRow WorldRow(const Game& g, const ArmyPoints& points, int w, int me, int civ
 std::vector<std::string> WorldHeaders(bool controller) {
     std::vector<std::string> h = {"World", "System"};
     if (controller) h.push_back("Controller");
-    const std::vector<std::string> rest = {"Own Control",           "Allied Control",      "Enemy Control",
-                                           "Shielded Industry",     "Unshielded Industry", "Shielded Population",
-                                           "Unshielded Population", "Other Population",    "Own Armies",
-                                           "Allied Armies",         "Enemy Armies"};
+    // Two-line headings: the columns are only as wide as their figures, so that the report fits
+    // the screen.
+    const std::vector<std::string> rest = {"Own\nControl",           "Allied\nControl",      "Enemy\nControl",
+                                           "Shielded\nIndustry",     "Unshielded\nIndustry", "Shielded\nPopulation",
+                                           "Unshielded\nPopulation", "Other\nPopulation",    "Own\nArmies",
+                                           "Allied\nArmies",         "Enemy\nArmies"};
     h.insert(h.end(), rest.begin(), rest.end());
     return h;
 }
@@ -129,7 +131,10 @@ WorldReportContent BuildDefenseReport(const Session& s) {
     c.list.headers = WorldHeaders(false);
     if (!IsPower(me)) return c;
     const ArmyPoints points(s.store);
-    for (int w : g.index.WorldsOf(me)) c.list.rows.push_back(WorldRow(g, points, w, me, me, nullptr));
+    for (int w : g.index.WorldsOf(me)) {
+        c.list.rows.push_back(WorldRow(g, points, w, me, me, nullptr));
+        c.list.pictures.push_back(WorldPictureName(g.t, w));
+    }
     return c;
 }
 
@@ -147,6 +152,7 @@ WorldReportContent BuildVisibleWorldsReport(const Session& s) {
         const int k = t.WorldOwner[w];
         const std::string controller = k != 0 ? "(" + PowerNameText(s.store, k) + ")" : "(Uncontrolled)";
         c.list.rows.push_back(WorldRow(g, points, w, me, k, &controller));
+        c.list.pictures.push_back(WorldPictureName(t, w));
     }
     return c;
 }

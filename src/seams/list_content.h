@@ -18,6 +18,10 @@ struct ListRow {
 struct ListContent {
     std::vector<std::string> headers;
     std::vector<ListRow> rows;
+    // One picture name per row (parallel to rows; "" none), drawn at the left of column
+    // `pictureColumn`. Empty: a list without pictures.
+    std::vector<std::string> pictures;
+    int pictureColumn = 0;
 };
 
 // Rows whose cells contain `text` (ignoring case, single-byte); all rows for an empty text.

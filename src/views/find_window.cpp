@@ -117,6 +117,8 @@ void FindWindow::openList() {
     raise();
     activateWindow();
     list_->findBox()->setFocus();
+    // The list takes the place of the view: Cancel brings a view back, a row opens the next one.
+    if (from_) from_->hide();
 }
 
 void FindWindow::refresh() {

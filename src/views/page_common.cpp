@@ -75,12 +75,8 @@ Naming StoreName(Session& s, const NameTarget& target, const std::string& name) 
     Naming n;
     if (name == target.current) return n;
     Writes w;
-    if (name == kUnnamed) {
-        w(target.write(kUnnamed));
-        n.outcome = w.outcome();
-        return n;
-    }
-    // The record first: a name the host will never hear of must not change here either.
+    // The record first: a name the host will never hear of must not change here either, a blank
+    // one ("unnamed") included.
     if (!RecordRename(s, target.kind, target.number, name)) {
         n.outcome = RenameAreaFull(s) ? Outcome::refused(kRenamesFullTitle, kRenamesFullText) : Outcome::notSaved();
         return n;

@@ -130,9 +130,9 @@ struct NameTarget {
     std::string current;                            // the name now
     std::function<bool(const std::string&)> write;  // the name setter
 };
-// Stores a cleaned name (never "" here): nothing for the present name, "unnamed" without a
-// rename record, any other name only after its rename record, refused when the turn's 50 are
-// taken. The caller has checked the gate and the unit.
+// Stores a cleaned name (never "" here): nothing for the present name, any other name ("unnamed"
+// too) only after its rename record, refused when the turn's 50 are taken. The caller has checked
+// the gate and the unit.
 Naming StoreName(Session& s, const NameTarget& target, const std::string& name);
 
 // ---- small shared look-ups

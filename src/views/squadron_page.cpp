@@ -103,6 +103,8 @@ int LoadBase(int code) {
     const bool move = code / 100 == 1 && (code % 10 == 1 || code % 10 == 2);
     return move ? 100 + code % 10 : 0;
 }
+// "No Changes" takes away a load part (or an assault) and leaves any other order whole.
+bool HasLoad(int code) { return code == 11 || LoadPart(code) != 0; }
 
 // Releasing writes the record back to a free slot.
 bool ReleaseSquadron(Session& s, int q, Writes& w) {
@@ -121,13 +123,17 @@ bool WriteMember(GameStore& st, Writes& w, int ship, int order, int target, std:
 }
 
 // A member that keeps only the load of its order keeps the cargo that load names too (the corps or
-// the civilians' power); without a load the target belonged to the order that goes.
+// the civilians' power); without a load the target belonged to the order that goes. A marine
+// assault is no load: a move drops it with the assaulted corps.
 int CargoTarget(const GameTables& t, int ship) {
-    return LoadPart(t.ShipOrder[ship]) != 0 ? t.ShipOrderTarget[ship] : 0;
+    return MovingLoad(t.ShipOrder[ship]) != 0 ? t.ShipOrderTarget[ship] : 0;
 }
+// An order that keeps the load keeps a marine assault whole, target and all.
 bool KeepLoad(GameStore& st, Writes& w, int ship, int standing = 0) {
     const GameTables& t = st.tables();
-    return WriteMember(st, w, ship, LoadPart(t.ShipOrder[ship]), CargoTarget(t, ship), std::nullopt, standing);
+    const int code = t.ShipOrder[ship];
+    if (code == 11) return WriteMember(st, w, ship, 11, t.ShipOrderTarget[ship], std::nullopt, standing);
+    return WriteMember(st, w, ship, LoadPart(code), CargoTarget(t, ship), std::nullopt, standing);
 }
 
 // Fire at ships or armies: members in ship number order, each fighting one taking the next target
@@ -339,7 +345,7 @@ Outcome DoSquadronOrderOption(Session& s, Dialogs& dialogs, int option) {
     if (!setOrder(option == kSquadronGoToOrder ? 0 : option, 0)) return w.outcome();
     for (int ship : members) {
         const int type = t.ShipType[ship];
-        const int load = LoadPart(t.ShipOrder[ship]);
+        const int load = MovingLoad(t.ShipOrder[ship]);
         bool ok = true;
         switch (option) {
             case 0: ok = KeepLoad(st, w, ship); break;
@@ -349,8 +355,9 @@ Outcome DoSquadronOrderOption(Session& s, Dialogs& dialogs, int option) {
                 ok = IsTransport(type) ? KeepLoad(st, w, ship) : WriteMember(st, w, ship, option, 0, std::nullopt);
                 break;
             case 103:
+                // No jump carries a load (the host knows no such code): the jumping ships drop theirs.
                 ok = Interplanetary(type) ? WriteMember(st, w, ship, load, CargoTarget(t, ship), 0)
-                                          : WriteMember(st, w, ship, load + 103, CargoTarget(t, ship), r.place);
+                                          : WriteMember(st, w, ship, 103, 0, r.place);
                 break;
             default: break;  // 5, 101, 102: the list completes them; the go-to window writes its own
         }
@@ -407,6 +414,7 @@ Outcome DoSquadronLoadOption(Session& s, Dialogs& dialogs, int k, SquadronViewSt
     }
     static constexpr std::array<int, 3> kAdd = {0, 10, 60};
     for (int ship : transports) {
+        if (k == 0 && !HasLoad(t.ShipOrder[ship])) continue;
         const int base = LoadBase(t.ShipOrder[ship]);
         if (!(w(st.SetShipOrderTarget(ship, 0)) && w(st.SetShipOrder(ship, base + kAdd[static_cast<size_t>(k)]))))
             break;
@@ -440,7 +448,7 @@ Outcome DoSquadronTarget(Session& s, int v, SquadronViewState& view) {
     if (!w(st.SetSquadronOrderArg(p, q, v))) return w.outcome();
     for (int ship : members) {
         const int type = t.ShipType[ship];
-        const int load = LoadPart(t.ShipOrder[ship]);
+        const int load = MovingLoad(t.ShipOrder[ship]);
         bool ok = true;
         switch (r.order) {
             case 5:

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "kit/focus_button_ui.h"
 #include "kit/game_text_ui.h"
 #include "kit/list_ui.h"
 #include "kit/option_button_ui.h"
@@ -90,7 +91,7 @@ ListContent Entries(const std::vector<TargetEntry>& entries, const char* header)
 
 QPushButton* PlainButton(QWidget* parent, const ControlSpec& control) {
     QPushButton* b = Button(parent, control);
-    b->setAutoDefault(false);
+    kit::EnterPressesWhenFocused(b);
     return b;
 }
 
@@ -539,8 +540,9 @@ SquadronAddShipsWindow::SquadronAddShipsWindow(WindowContext& context, QWidget* 
     QPushButton* exit = PlainButton(this, kCmdExit);
     root->addWidget(exit, 0, Qt::AlignRight);
     connect(list_, &ListPanel::unitSelected, this, &SquadronAddShipsWindow::add);
+    // Exit and Esc are one way out.
     connect(exit, &QPushButton::clicked, this, [this] {
-        if (c_.idle()) accept();
+        if (c_.idle()) reject();
     });
     resize(640, 420);
 }

@@ -36,6 +36,13 @@ bool OwnArmyOn(const Game& g, int world) {
     return false;
 }
 
+// Civilians of the power in any of the six groups: an empty first group hides none behind it.
+bool CiviliansHere(const GameTables& t, int world, int power) {
+    for (int k = 1; k <= 6; ++k)
+        if (t.CivilianPower(world, k) == power && t.CivilianCount(world, k) > 0) return true;
+    return false;
+}
+
 }  // namespace
 
 const std::array<const char*, kTechCount> kWorldTechTips = {
@@ -212,7 +219,7 @@ WorldPageContent BuildWorldPage(const Session& s) {
     }
     if (c.shipCount >= 2) c.shipTotal = "(" + N(c.shipCount) + " total ships orbiting this world)";
 
-    c.xenoVisible = controlled && t.PowerStatus[owner] <= 5 && (PopulationOfPower(t, w, cp) > 0 || OwnArmyOn(g, w));
+    c.xenoVisible = controlled && t.PowerStatus[owner] <= 5 && (CiviliansHere(t, w, cp) || OwnArmyOn(g, w));
 
     const int post = st.GetTradingPostOwner(w);
     if (IsPower(post)) {
@@ -329,7 +336,7 @@ std::optional<Refusal> XenoReport(const Session& s, int world) {
     int x = 0;
     for (int a : s.index.ArmiesOn(world))
         if (t.ArmyOwner[a] == cp) x = std::max(x, t.ArmyXenoTech[a]);
-    if (PopulationOfPower(t, world, cp) > 0) x = std::max(x, st.GetPowerXenoTech(cp));
+    if (CiviliansHere(t, world, cp)) x = std::max(x, st.GetPowerXenoTech(cp));
     const int status = t.PowerStatus[owner];
     const int target = st.GetAttitudeTarget(owner);
     const bool allied = t.AllianceTable(owner, cp) == 1;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 
@@ -108,6 +110,26 @@ TEST_F(ShellWindowsTest, RulesViewerOpensTheEntrysSectionWhateverWasShownBefore)
                                             "Corvane Appendix A", "Corvane Glossary", "Corvane Scenario Rules"}));
     EXPECT_TRUE(armyParagraph);
     EXPECT_FALSE(rules->isVisible());
+}
+
+// The fleet and army reports and the colony calculator take the place of the view they are opened
+// from, as the other reports do; their way out brings a view back.
+TEST_F(ShellWindowsTest, UnitReportsAndTheCalculatorHideTheViewTheyAreOpenedFrom) {
+    QWidget* home = shell.window("frmPower");
+    ASSERT_NE(home, nullptr);
+    for (const char* name : {"frmComRepNav", "frmComRepArm", "frmComColCalc"}) {
+        SCOPED_TRACE(name);
+        home->show();
+        home->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(home));
+        bool viewHidden = false;
+        openModal(name, [&] {
+            viewHidden = home->isHidden();
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+        });
+        EXPECT_TRUE(viewHidden);
+        EXPECT_TRUE(home->isVisible());
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "kit/fit_ui.h"
 #include "kit/qt_dialogs_ui.h"
 
 namespace corvane {
@@ -111,6 +112,20 @@ TEST(QtDialogs, LineBreaksShowAsLineBreaks) {
     EXPECT_EQ(seen.text, QStringLiteral("First line\nSecond line\nThird line"));
 }
 
+// A short text does not make the box narrower than its title, so the title is not shortened.
+TEST(QtDialogs, ABoxIsAsWideAsItsTitle) {
+    QtDialogs dialogs;
+    Seen seen;
+    int width = 0, need = 0;
+    AnswerNextBox(seen, [&](QMessageBox* box) {
+        width = box->width();
+        need = kit::TitleWidth(box, box->windowTitle());
+        box->button(QMessageBox::Ok)->click();
+    });
+    dialogs.inform("Treasury transfer orders for the Aurelian League power", "Done");
+    EXPECT_GE(width, need);
+}
+
 TEST(QtDialogs, AnArrowPointerWhileTheBoxWaits) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QtDialogs dialogs;
@@ -127,15 +142,15 @@ TEST(QtDialogs, AnArrowPointerWhileTheBoxWaits) {
     QApplication::restoreOverrideCursor();
 }
 
-// The text prompt: the line edit takes no more than the stored bytes, the answer comes back as
-// game text, and Cancel or Esc give nothing.
-TEST(QtDialogs, AskTextLimitsTheLengthAndReturnsGameText) {
+// The text prompt: a longer text than the stored bytes comes back whole (its page refuses it with
+// "Name Too Long"), as game text, and Cancel or Esc give nothing.
+TEST(QtDialogs, AskTextTakesLongerTextAndReturnsGameText) {
     QtDialogs dialogs;
     struct Case {
         bool accept;
         std::optional<std::string> expected;
     };
-    for (const Case& c : {Case{true, std::string("Nov\xe9 Prime  ")}, Case{false, std::nullopt}}) {
+    for (const Case& c : {Case{true, std::string("Nov\xe9 Prime  and far too long")}, Case{false, std::nullopt}}) {
         int maxLength = 0;
         QString title, label;
         std::function<void(int)> answer = [&](int triesLeft) {
@@ -152,7 +167,7 @@ TEST(QtDialogs, AskTextLimitsTheLengthAndReturnsGameText) {
                 ASSERT_NE(edit, nullptr);
                 maxLength = edit->maxLength();
                 edit->selectAll();
-                edit->insert(QString::fromUtf8("Nov\u00e9 Prime  and far too long"));  // as typed: cut at the limit
+                edit->insert(QString::fromUtf8("Nov\u00e9 Prime  and far too long"));  // as pasted: not cut
                 if (c.accept) box->accept();
                 else QTest::keyClick(box, Qt::Key_Escape);
             });
@@ -160,7 +175,7 @@ TEST(QtDialogs, AskTextLimitsTheLengthAndReturnsGameText) {
         answer(1000);
         const auto typed = dialogs.askText("Enter System Name", "Name it", "unnamed", 12);
         EXPECT_EQ(typed, c.expected);
-        EXPECT_EQ(maxLength, 12);
+        EXPECT_GT(maxLength, 12);
         EXPECT_EQ(title, QStringLiteral("Enter System Name"));
         EXPECT_EQ(label, QStringLiteral("Name it"));
     }

@@ -120,6 +120,20 @@ TEST_F(MessageSendWindowTest, ChooseTypeAndSend) {
     EXPECT_EQ(sentLine(3, 2), "Caf\xe9 at noon");  // one byte as stored
 }
 
+// The list taking the focus as the window opens chooses nobody; the arrow keys still choose.
+TEST_F(MessageSendWindowTest, OpeningChoosesNoRecipientUntilThePlayerDoes) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* table = find<QTableView>(window.get(), "lstPowers");
+    table->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(s.MessageRecipient, 0);
+    EXPECT_EQ(label("lblMsgRec"), "No power is currently selected");
+    EXPECT_TRUE(table->selectionModel()->selectedRows().isEmpty());
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_NE(s.MessageRecipient, 0);
+    EXPECT_EQ(table->selectionModel()->selectedRows().size(), 1);
+}
+
 TEST_F(MessageSendWindowTest, EightyFirstCharacterIsRefused) {
     choose(0);
     QTest::keyClicks(line(1), QString(81, QLatin1Char('x')));

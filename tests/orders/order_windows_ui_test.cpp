@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "data/loader.h"
+#include "kit/fit_ui.h"
 #include "kit/list_ui.h"
 #include "orders/build_page.h"
 #include "orders/build_window.h"
@@ -41,7 +42,8 @@ protected:
         auto* table = find<QTableView>(window, name);
         return table ? qobject_cast<kit::ListPanel*>(table->parentWidget()) : nullptr;
     }
-    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // Near the left edge: an option reacts to its circle and caption, not to the room beside them.
+    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
     static bool grey(QWidget* w) { return w->palette().color(QPalette::ButtonText) == QColor(128, 128, 128); }
     static std::vector<int> units(kit::ListPanel* list) {
         std::vector<int> out;
@@ -141,6 +143,20 @@ TEST_F(OrderWindowsTest, ResearchWindowWritesAndRefuses) {
     EXPECT_FALSE(w.isVisible());
 }
 
+// The power order windows open wide enough that the window manager need not shorten their titles.
+TEST_F(OrderWindowsTest, PowerOrderWindowsAreWideEnoughForTheirTitles) {
+    ResearchWindow research(context);
+    PublicWorksWindow works(context);
+    TreasuryTransferWindow treasury(context);
+    TechTransferOrderWindow tech(context);
+    AllianceWindow alliance(context);
+    for (QWidget* w : std::initializer_list<QWidget*>{&research, &works, &treasury, &tech, &alliance}) {
+        w->show();
+        EXPECT_GE(w->width(), kit::TitleWidth(w, w->windowTitle())) << w->windowTitle().toStdString();
+        w->hide();
+    }
+}
+
 TEST_F(OrderWindowsTest, PublicWorksOptionsActAsButtons) {
     PublicWorksWindow w(context);
     w.show();  // 947 people, treasury 1000
@@ -187,6 +203,30 @@ TEST_F(OrderWindowsTest, TechTransferAndAllianceLists) {
     EXPECT_EQ(s.store.GetAllianceOrder(kOrderPower), 1);
     EXPECT_EQ(find<QLabel>(&a, "lblAlliance")->text(),
               "An alliance with the Kingdom of Vesta power (Rep: Good) is pending");
+}
+
+// A power list highlights the power the order names, and none while no order names one.
+TEST_F(OrderWindowsTest, PowerListsHighlightOnlyTheChosenPower) {
+    const auto highlighted = [](kit::ListPanel* list) {
+        std::vector<int> out;
+        for (const QModelIndex& i : list->table()->selectionModel()->selectedRows())
+            out.push_back(list->model().unitAt(i.row()));
+        return out;
+    };
+    AllianceWindow a(context);
+    a.show();
+    a.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a));
+    kit::ListPanel* list = panel(&a, "lstPowers");
+    list->table()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(highlighted(list), std::vector<int>{});
+    emit list->unitSelected(1);
+    EXPECT_EQ(highlighted(list), std::vector<int>{1});
+    a.hide();
+    TreasuryTransferWindow t(context);
+    s.store.SetTreasuryTransferTo(kOrderPower, 5);
+    t.show();
+    EXPECT_EQ(highlighted(panel(&t, "lstPowers")), std::vector<int>{5});
 }
 
 TEST_F(OrderWindowsTest, WorldTransferToAnAllyAndCancel) {

@@ -105,6 +105,28 @@ TEST_F(RouteGoToWindowTest, ChooseAndAssignARoute) {
     EXPECT_TRUE(dialogs.empty());
 }
 
+// The highlighted route is the active one, and none is highlighted while none is active, the
+// list's taking the focus included.
+TEST_F(RouteGoToWindowTest, OnlyTheActiveRouteIsHighlighted) {
+    s.CurrentShip = kTransport;
+    order(kTransport, 200);
+    RouteWindow w(context);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* table = find<QTableView>(w, "lstRoutes");
+    table->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(text(w, "lblRoute"), "None");
+    EXPECT_TRUE(table->selectionModel()->selectedRows().isEmpty());
+    clickRow(w, "lstRoutes", 1);
+    const auto rows = table->selectionModel()->selectedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(static_cast<kit::ListModel*>(table->model())->unitAt(rows.front().row()), 1);
+    w.hide();
+    w.show();
+    EXPECT_EQ(table->selectionModel()->selectedRows().size(), 1);  // still the active one
+}
+
 TEST_F(RouteGoToWindowTest, ExitAndEscapeWriteNothing) {
     s.CurrentShip = kTransport;
     order(kTransport, 200);

@@ -134,10 +134,13 @@ TEST_F(RoutePageTest, AnUnfinishedRouteIsRefusedAndTakesNothing) {
         RouteDraft draft;
         std::string title;
     } cases[] = {
-        {{kSol, "", 1, 3}, "Route Name Missing"},        {{kSol, "               ", 1, 3}, "Route Name Missing"},
-        {{kSol, "Metal Run", 0, 3}, "Route Incomplete"}, {{kSol, "Metal Run", 1, 0}, "Route Incomplete"},
+        {{kSol, "", 1, 3}, "Route Name Missing"},
+        {{kSol, "               ", 1, 3}, "Route Name Missing"},
+        {{kSol, "Metal Run", 0, 3}, "Route Incomplete"},
+        {{kSol, "Metal Run", 1, 0}, "Route Incomplete"},
         {{kSol, "Metal Run", 2, 3}, "Route Incomplete"},  // slot 2 is deep space
         {{kSol, "Metal Run", 1, 7}, "Route Incomplete"},
+        {{kSol, "Abcdefghijklmnop", 1, 3}, "Name Too Long"},  // 16 characters: refused, not cut
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.draft.name + " " + std::to_string(c.draft.loadSlot) + "-" + std::to_string(c.draft.unloadSlot));
@@ -154,9 +157,9 @@ TEST_F(RoutePageTest, AnUnfinishedRouteIsRefusedAndTakesNothing) {
 TEST_F(RoutePageTest, FinishedTakesTheLowestFreeNumberThenOneBeyondTheCount) {
     ASSERT_EQ(t().RouteCount, kSecondSolRoute);
     int created = 0;
-    ASSERT_TRUE(DoCreateRoute(s, {kSol, "Abcdefghijklmnopqrst", 3, 1}, &created).ok());
+    ASSERT_TRUE(DoCreateRoute(s, {kSol, "Abcdefghijklmno  ", 3, 1}, &created).ok());
     EXPECT_EQ(created, kFreeRoute);
-    EXPECT_EQ(stored(kFreeRoute), (Route{"Abcdefghijklmno", kSol, 3, 1}));  // 20 characters: the first 15
+    EXPECT_EQ(stored(kFreeRoute), (Route{"Abcdefghijklmno", kSol, 3, 1}));  // 15 characters and blanks
     EXPECT_EQ(t().RouteName[kFreeRoute], "Abcdefghijklmno");
     EXPECT_EQ(t().RouteCount, kSecondSolRoute);
     EXPECT_EQ(s.CurrentRoute, kFreeRoute);

@@ -86,6 +86,8 @@ TEST_F(ShipOrdersTest, OptionWritesKeepOrDropTheLoadPart) {
         {"move keeps the load", kTransport, {30, 1, 0, 0}, 101, {131, 1, 0, 0}, 101},
         {"fire drops the load", kMonitor, {30, 1, 0, 0}, 2, {2, 0, 0, 0}, 2},
         {"jump at an unexplored point", kUnexploredJump, {0, 0, 0, 0}, 103, {103, 0, 8, 0}, 103},
+        // No jump carries a load: the jump drops it with its cargo, whatever came first.
+        {"jump drops the load", kCruiserAtJump, {30, 1, 0, 0}, 103, {103, 0, 7, 0}, 103},
         {"route", kTransport, {30, 5, 2, 0}, 200, {200, 0, 0, 0}, 200},
     };
     for (const auto& c : cases) {
@@ -103,8 +105,8 @@ TEST_F(ShipOrdersTest, LoadOptionsCombineWithMovesOnly) {
         int before, k, after;
     } cases[] = {
         {101, 3, 131}, {102, 4, 142}, {131, 0, 101},
-        {11, 3, 30},   {30, 0, 0},    {2, 3, 30},  // a fire order gives way: no code 32
-        {7, 2, 20},
+        {11, 3, 30},   {30, 0, 0},    {2, 3, 30},    // a fire order gives way: no code 32
+        {7, 2, 20},    {11, 0, 0},    {103, 3, 30},  // a jump gives way: no code 133
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.k));
@@ -112,6 +114,15 @@ TEST_F(ShipOrdersTest, LoadOptionsCombineWithMovesOnly) {
         s.CurrentShip = kTransport;
         ASSERT_TRUE(DoShipLoadOption(s, c.k).ok());
         EXPECT_EQ(fields(kTransport), (Fields{c.after, 0, 0, 0}));
+    }
+    // "No Changes" takes away only a load: a refit, demobilization, transfer or plain move stays
+    // whole, the transfer's receiving power included.
+    for (const Fields& kept :
+         {Fields{7, 0, 0, 0}, Fields{8, 0, 0, 0}, Fields{9, kFoe, 0, 0}, Fields{101, 0, 3, 0}, Fields{0, 0, 0, -1}}) {
+        SCOPED_TRACE("No Changes on " + std::to_string(kept.order));
+        order(kTransport, kept.order, kept.target, kept.dest, kept.standing);
+        ASSERT_TRUE(DoShipLoadOption(s, 0).ok());
+        EXPECT_EQ(fields(kTransport), kept);
     }
     // Marine assault is offered only to a transport carrying marines, and keeps the target.
     EXPECT_FALSE(DoShipLoadOption(s, 11).ok());

@@ -105,6 +105,25 @@ TEST_F(ShipOrdersWindowTest, MoveAndLoadArmyThenSubmit) {
     EXPECT_EQ(got, want);
 }
 
+// The highlighted row of the target list is the one the order names, and there is none before.
+TEST_F(ShipOrdersWindowTest, TheChosenTargetIsTheOnlyHighlightedRow) {
+    s.CurrentShip = kMonitor;
+    ShipOrdersWindow w(context);
+    w.show();
+    option(w, "optOrd", 2)->click();
+    auto* table = find<QTableView>(w, QStringLiteral("lstTarget"));
+    auto* m = static_cast<kit::ListModel*>(table->model());
+    EXPECT_TRUE(table->selectionModel()->selectedRows().isEmpty());
+    clickTarget(w, kFoeShip);
+    ASSERT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(m->unitAt(table->selectionModel()->selectedRows().front().row()), kFoeShip);
+    // Reopened: the stored target is highlighted again.
+    w.hide();
+    w.show();
+    ASSERT_EQ(table->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(m->unitAt(table->selectionModel()->selectedRows().front().row()), kFoeShip);
+}
+
 // For every order option of each kind of ship: drawn grey exactly when its click is refused.
 // A screen reader's press on an order option gives the order as the mouse does: the same files
 // from the same start, and one option checked, never two. There is no toggle that would check an

@@ -111,6 +111,31 @@ TEST_F(ReportsTest, ShipListCaptionsAndWhatOtherPowersShow) {
     EXPECT_EQ(ChooseListedShip(s, kMonitor), Go::to(View::Ship, kMonitor));
 }
 
+// Each row carries its unit's picture in the owner's colours; a foreign ship not seen in detail
+// shows the generic picture of its owner.
+TEST_F(ReportsTest, RowsCarryTheirUnitsPictures) {
+    st().SetPowerPictureSet(kMe, 5);
+    st().SetPowerPictureSet(kFoe, 12);
+    ship(20, kFoe, 5, kSol, 9);
+    ASSERT_TRUE(LoadGame(s));
+    const auto pictureOf = [](const ListContent& l, int unit) {
+        for (size_t i = 0; i < l.rows.size(); ++i)
+            if (l.rows[i].unit == unit) return i < l.pictures.size() ? l.pictures[i] : std::string("(none)");
+        return std::string("(no row)");
+    };
+    const ReportContent fleet = BuildFleetReport(s, ReportMode::Details);
+    EXPECT_EQ(fleet.list.pictures.size(), fleet.list.rows.size());
+    EXPECT_EQ(fleet.list.pictureColumn, 0);
+    EXPECT_EQ(pictureOf(fleet.list, kTransport), "S205");
+    EXPECT_EQ(pictureOf(fleet.list, kMonitor), "S305");
+    EXPECT_EQ(pictureOf(BuildArmyReport(s, ReportMode::Orders).list, kMarines), "E05");  // marines
+    s.CurrentSystem = kSol;
+    EXPECT_EQ(pictureOf(BuildShipList(s, 1).list, kFoeShip), "S512");  // seen in detail
+    EXPECT_EQ(pictureOf(BuildShipList(s, 9).list, 20), "S012");        // only a ship of the Hegemony
+    s.CurrentWorld = kTerra;
+    EXPECT_EQ(pictureOf(BuildArmyList(s).list, kFoeCorps), "A12");
+}
+
 TEST_F(ReportsTest, ArmyListOfTheCurrentWorld) {
     s.CurrentWorld = kTerra;
     st().SetArmyExperience(kInfantry, 200);

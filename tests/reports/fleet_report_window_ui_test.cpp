@@ -2,10 +2,14 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
+#include "kit/fit_ui.h"
 #include "kit/list_ui.h"
 #include "orders/orders_fixture.h"
 #include "reports/fleet_report_window.h"
@@ -70,6 +74,45 @@ TEST_F(FleetReportWindowTest, FilterModesAndOpeningAShip) {
     w.show();
     EXPECT_EQ(t->model()->rowCount(), 3);
     EXPECT_EQ(type->text(), QStringLiteral("Show Ship Orders"));
+}
+
+// Esc and the close box leave as Return does: the view the report took the place of comes back.
+TEST_F(FleetReportWindowTest, EscAndCloseInTheReportsTakeTheReturnPath) {
+    s.ReturnView = View::Army;
+    FleetReportWindow fleet(context);
+    ArmyReportWindow armies(context);
+    for (QDialog* w : std::initializer_list<QDialog*>{&fleet, &armies}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        armyViews = 0;
+        w->show();
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(armyViews, 1);
+        w->show();
+        w->close();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(armyViews, 2);
+        w->show();
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdReturn")), Qt::LeftButton);
+        EXPECT_EQ(armyViews, 3);
+    }
+}
+
+// At the opening size every column shows whole (the technology column too), in both modes.
+TEST_F(FleetReportWindowTest, TheReportsOpenWideEnoughForTheirColumns) {
+    FleetReportWindow fleet(context);
+    ArmyReportWindow armies(context);
+    for (UnitListWindow* w : std::initializer_list<UnitListWindow*>{&fleet, &armies}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        QApplication::processEvents();
+        // Whole columns, unless they are wider than the screen: then the window spans it.
+        if (w->list()->table()->horizontalScrollBar()->maximum() > 0) {
+            EXPECT_GE(w->width(), w->screen()->availableGeometry().width());
+        }
+        EXPECT_GE(w->width(), kit::TitleWidth(w, w->windowTitle()));
+        w->hide();
+    }
 }
 
 TEST_F(FleetReportWindowTest, FirstRowIsKeptBetweenOpeningsAndResetAtSignIn) {

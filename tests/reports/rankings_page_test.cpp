@@ -84,6 +84,15 @@ TEST_F(RankingsGame, VillainsAreOnlyPlayersWithNegativeReputation) {
     EXPECT_EQ(c.lines, std::vector<std::string>{"Hegemony with more than 25 negative reputation points"});
 }
 
+// A ranking nobody is in says so instead of showing an empty list.
+TEST_F(RankingsGame, AnEmptyRankingSaysNoPowerHasAny) {
+    load();
+    const std::pair<int, const char*> cases[] = {{8, "No power has any trade income"},
+                                                 {4, "No power has any negative reputation points"}};
+    for (const auto& [ranking, line] : cases)
+        EXPECT_EQ(BuildRankingPage(s, ranking).lines, std::vector<std::string>{line}) << ranking;
+}
+
 TEST_F(RankingsGame, RichestShowsVagueAmounts) {
     st().SetPowerTreasury(1, 250);
     st().SetPowerTreasury(2, 251);

@@ -1,13 +1,17 @@
 #include "reports/report_window.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
 #include "data/file_io.h"
+#include "kit/fit_ui.h"
 #include "reports/mining_window.h"
 #include "reports/print_data_page.h"
 #include "reports/print_data_window.h"
@@ -62,7 +66,7 @@ TEST_F(ReportWindowTest, IndustryRowsClickOpensTheWorldAndReturnGoesBack) {
     ASSERT_EQ(table->model()->rowCount(), kWorlds);
     EXPECT_EQ(table->model()->index(0, 5).data().toString(), "2 Turns");
     EXPECT_EQ(table->model()->index(1, 5).data().toString(), "Next Turn");
-    EXPECT_EQ(w.findChild<QLabel*>("lblCaption")->text(), "Industrial Report for the Aurelian League Power");
+    EXPECT_EQ(w.windowTitle(), "Industrial Report for the Aurelian League Power");
     EXPECT_EQ(w.findChild<QLabel*>("lblIncome")->text(), QString::number(kWorlds - 1));
     for (const char* name : {"lblTreas", "lblExpenses", "lblTot", "txtFind"})
         EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << name;
@@ -90,6 +94,53 @@ TEST_F(ReportWindowTest, EscapeAndCloseTakeTheReturnPath) {
     w.close();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(homeShown, 2);
+}
+
+// Every menu report carries its caption as its window title, as the fleet and army reports do.
+TEST_F(ReportWindowTest, TheCaptionIsTheWindowTitle) {
+    DefenseReportWindow defenses(context);
+    VisibleWorldsWindow worlds(context);
+    VisibleSystemsWindow systems(context);
+    IndustryReportWindow industry(context);
+    TradeReportWindow trade(context);
+    DiplomaticReportWindow diplomatic(context);
+    const std::pair<QWidget*, const char*> cases[] = {
+        {&defenses, "Planetary Defense Report for the Aurelian League Power"},
+        {&worlds, "Worlds visible to the Aurelian League Power"},
+        {&systems, "Systems Visible to the Aurelian League Power"},
+        {&industry, "Industrial Report for the Aurelian League Power"},
+        {&trade, "Trade Report for the Aurelian League Power"},
+        {&diplomatic, "Diplomatic Status Report for the Aurelian League Power"},
+    };
+    for (const auto& [w, title] : cases) {
+        w->show();
+        EXPECT_EQ(w->windowTitle(), QString::fromLatin1(title));
+        EXPECT_FALSE(w->findChild<QLabel*>("lblCaption")->isVisible()) << title;  // said once
+        w->hide();
+    }
+}
+
+// At their opening size the reports show every column and their whole title, as far as the
+// screen allows.
+TEST_F(ReportWindowTest, ReportsOpenWideEnoughForTheirColumnsAndTitle) {
+    DefenseReportWindow defenses(context);
+    VisibleWorldsWindow worlds(context);
+    VisibleSystemsWindow systems(context);
+    IndustryReportWindow industry(context);
+    TradeReportWindow trade(context);
+    DiplomaticReportWindow diplomatic(context);
+    for (QWidget* w : std::initializer_list<QWidget*>{&defenses, &worlds, &systems, &industry, &trade, &diplomatic}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        QApplication::processEvents();
+        auto* table = w->findChild<QTableView*>("lstReport");
+        // Whole columns, unless they are wider than the screen: then the window spans it.
+        if (table->horizontalScrollBar()->maximum() > 0) {
+            EXPECT_GE(w->width(), w->screen()->availableGeometry().width());
+        }
+        EXPECT_GE(w->width(), kit::TitleWidth(w, w->windowTitle()));
+        w->hide();
+    }
 }
 
 TEST_F(ReportWindowTest, ReportOpensAtTheRowItWasLeftAtUntilTheNextSignIn) {
@@ -157,7 +208,7 @@ TEST_F(ReportWindowTest, MiningReportHidesTheNextStepAtTheMaximum) {
     MiningReportWindow w(context);
     w.show();
     EXPECT_FALSE(w.findChild<QLabel*>("lblNext")->isVisible());
-    EXPECT_EQ(w.findChild<QLabel*>("lblCaption")->text(), "Mining Report for world 'World 1'");
+    EXPECT_EQ(w.windowTitle(), "Mining Report for world 'World 1'");
     QTest::mouseClick(w.findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
 }

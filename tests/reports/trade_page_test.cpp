@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/texts.h"
 #include "data/credentials.h"
 #include "views/browse_fixture.h"
 
@@ -21,7 +22,9 @@ TEST(DiplomaticReputationTest, Bands) {
                                                  {0, "OK Reputation"},
                                                  {24, "OK Reputation"},
                                                  {-1, "Villains"},
-                                                 {51, "Villains"}};
+                                                 {51, "Spotless Reputation"},  // as the power lists read it
+                                                 {32000, "Spotless Reputation"},
+                                                 {32001, "Villains"}};
     for (const auto& [r, text] : cases) EXPECT_EQ(DiplomaticReputation(r).text, text) << r;
     EXPECT_EQ(DiplomaticReputation(50).colour, kDarkGreen);
     EXPECT_EQ(DiplomaticReputation(-5).colour, kRed);
@@ -91,6 +94,8 @@ TEST_F(TradeGame, DiplomaticListsMetPowersInOrder) {
     EXPECT_EQ(c.list.rows[0].cells, (std::vector<std::string>{"Tharsis Compact", "Allied", "Excellent Reputation"}));
     EXPECT_EQ(c.list.rows[0].colour, kBlue);
     EXPECT_EQ(c.list.rows[1].cells, (std::vector<std::string>{"Hegemony", "", "OK Reputation"}));
+    EXPECT_EQ(c.list.pictures.size(), 2u);  // each power's flag
+    EXPECT_EQ(c.list.pictures[1], FlagPictureName(st().GetPowerPictureSet(kFoe)));
 }
 
 TEST_F(TradeGame, MiningReportSteps) {

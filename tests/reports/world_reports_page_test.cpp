@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/texts.h"
 #include "calc/unit_figures.h"
 #include "data/credentials.h"
 #include "views/browse_fixture.h"
@@ -68,6 +69,7 @@ TEST_F(WorldReports, DefenseRowsCountControlPointsShieldingAndArmies) {
     const WorldReportContent c = BuildDefenseReport(s);
     EXPECT_EQ(c.caption, "Planetary Defense Report for the Aurelian League Power");
     ASSERT_EQ(c.list.rows.size(), 1u);
+    EXPECT_EQ(c.list.pictures, std::vector<std::string>{WorldPictureName(s.store.tables(), 1)});  // "W" type size
     const Game g(s.store, s.index);
     const WorldStrength f = WorldStrengthFor(g, 1, kMe, ArmyPoints(s.store));
     EXPECT_EQ(f.ownArmies, 1);

@@ -493,12 +493,15 @@ TEST_F(BrowseWindowTest, FindEntriesOfAViewOpenTheirLists) {
     windows.add("frmFindSystem", [&list] { list.openList(); });
     SystemWindow w(context);
     w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QAction* entry = w.navigation().action("mnuFindSystem");
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isEnabled());
     EXPECT_FALSE(w.navigation().action("mnuFindShip")->isEnabled());  // not registered here
     entry->trigger();
     EXPECT_TRUE(list.isVisible());
+    EXPECT_TRUE(w.isHidden());                     // the list takes the view's place
     EXPECT_EQ(list.list().model().rowCount(), 3);  // Aurel, Borea, Cygnet
     QTest::keyClick(&list, Qt::Key_Escape);        // Cancel: back to the view it came from
     EXPECT_TRUE(list.isHidden());

@@ -379,7 +379,7 @@ TEST_F(SquadronPageTest, SimpleLoadOptionsKeepAPendingMoveAndReplaceAnyOtherOrde
     open(1);
     for (const Case& c : {Case{1, 0, 10}, Case{2, 30, 60}, Case{1, 121, 111}, Case{0, 152, 102}, Case{2, 101, 161},
                           // A jump or a route takes no load: the load replaces it.
-                          Case{1, 103, 10}, Case{2, 200, 60}, Case{0, 7, 0}}) {
+                          Case{1, 103, 10}, Case{2, 200, 60}}) {
         order(kTransport, c.before, 5);
         order(kMonitor, 1);
         ASSERT_TRUE(DoSquadronLoadOption(s, dialogs, c.k, view).ok());
@@ -387,6 +387,52 @@ TEST_F(SquadronPageTest, SimpleLoadOptionsKeepAPendingMoveAndReplaceAnyOtherOrde
         EXPECT_EQ(s.store.GetShipOrderTarget(kTransport), 0);
         EXPECT_EQ(fields(kMonitor), (Fields{1, 0, 0, 0}));
     }
+}
+
+TEST_F(SquadronPageTest, NoChangesTakesAwayALoadOrAnAssaultAndLeavesEveryOtherOrderWhole) {
+    squadron(1, 1, "S", {kTransport});
+    open(1);
+    const struct {
+        Fields before, after;
+    } cases[] = {
+        {{7, 0, 0, 0}, {7, 0, 0, 0}},              // refit
+        {{8, 0, 0, 0}, {8, 0, 0, 0}},              // demobilize
+        {{9, kFoe, 0, 0}, {9, kFoe, 0, 0}},        // transfer, to whom included
+        {{200, 0, 4, 0}, {200, 0, 4, 0}},          // the scheduled route
+        {{131, kInfantry, 3, 0}, {101, 0, 3, 0}},  // the load goes, the move stays
+        {{11, kFoeCorps, 0, 0}, {0, 0, 0, 0}},     // the assault goes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        order(kTransport, c.before.order, c.before.target, c.before.dest, c.before.standing);
+        ASSERT_TRUE(DoSquadronLoadOption(s, dialogs, 0, view).ok());
+        EXPECT_EQ(fields(kTransport), c.after);
+    }
+}
+
+// A marine assault is no load: orders that keep the load keep it whole, a move drops it.
+TEST_F(SquadronPageTest, AMarineAssaultStaysUnderOrdersThatKeepTheLoadAndGivesWayToAMove) {
+    squadron(1, 1, "S", {kTransport, kMonitor});
+    open(1);
+    for (int option : {0, 10, 1, 4}) {
+        SCOPED_TRACE(option);
+        order(kTransport, 11, kFoeCorps);
+        ASSERT_TRUE(DoSquadronOrderOption(s, dialogs, option).ok());
+        EXPECT_EQ(fields(kTransport), (Fields{11, kFoeCorps, 0, option == 10 ? -1 : 0}));
+    }
+    order(kTransport, 11, kFoeCorps);
+    ASSERT_TRUE(DoSquadronOrderOption(s, dialogs, 101).ok());
+    ASSERT_TRUE(DoSquadronTarget(s, 7, view).ok());
+    EXPECT_EQ(fields(kTransport), (Fields{101, 0, 7, 0}));
+}
+
+TEST_F(SquadronPageTest, AJumpDropsAMembersLoadWhicheverCameFirst) {
+    ship(30, kMe, 2, kSol, 7, "Hauler");
+    squadron(1, 7, "S", {30});
+    order(30, 131, kInfantry, 1);
+    open(1);
+    ASSERT_TRUE(DoSquadronOrderOption(s, dialogs, 103).ok());
+    EXPECT_EQ(fields(30), (Fields{103, 0, 7, 0}));  // no code 133
 }
 
 TEST_F(SquadronPageTest, LoadingAwayFromAWorldIsRefused) {
@@ -418,9 +464,10 @@ TEST_F(SquadronPageTest, RenameCancelKeepsTheNameAndATypedNameIsRecorded) {
     EXPECT_EQ(renameSlot(1), (RenameSlot{kRenameSquadron, 1, "Vanguard"}));
     EXPECT_EQ(page().caption, "Squadron 'Vanguard' (1)");
 
+    // A blank name is told to the host like any other, or the two would name it differently.
     ASSERT_TRUE(RenameSquadron(s, std::string(10, ' ')).outcome.ok());
     EXPECT_EQ(s.store.GetSquadronName(kMe, 1), "unnamed");
-    EXPECT_EQ(renamesRecorded(), 1);
+    EXPECT_EQ(renameSlot(2), (RenameSlot{kRenameSquadron, 1, "unnamed"}));
 }
 
 TEST_F(SquadronPageTest, NextAndPreviousStepRoundTheSquadronsInUse) {

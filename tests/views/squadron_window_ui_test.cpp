@@ -277,6 +277,11 @@ TEST_F(SquadronWindowTest, AddShipsButtonOpensTheListAndAClickAddsTheShip) {
     EXPECT_EQ(s.store.GetShipSquadron(kFactory), 1);
     find<QPushButton>(add, QStringLiteral("cmdExit"))->click();
     EXPECT_FALSE(add.isVisible());
+    const int byExit = add.result();
+    add.show();
+    QTest::keyClick(&add, Qt::Key_Escape);  // Esc leaves the same way as Exit
+    EXPECT_FALSE(add.isVisible());
+    EXPECT_EQ(add.result(), byExit);
     w.refresh();
     EXPECT_EQ(find<QLabel>(w, QStringLiteral("lblTotShips"))->text(), QStringLiteral("(2 total ships)"));
 }

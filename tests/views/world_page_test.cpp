@@ -283,6 +283,20 @@ TEST_F(WorldPageTest, XenoDiplomacyReportByStudyLevel) {
     }
 }
 
+// The power's civilians count in whichever group they stand, after an empty one of the power too.
+TEST_F(WorldPageTest, CiviliansInALaterGroupStudyTheNatives) {
+    world(5, "Reef", kNative, 50);
+    slot(1, 5, 5);
+    civilians(5, 2, kMe, 0);
+    civilians(5, 4, kMe, 3);
+    st().SetPowerStatus(kNative, 3);
+    st().SetPowerXenoTech(kMe, 4);
+    load();
+    EXPECT_TRUE(page(5).xenoVisible);
+    ASSERT_TRUE(XenoReport(s, 5));
+    EXPECT_EQ(XenoReport(s, 5)->text, "The beings of this world are indifferant to all foreign powers.");
+}
+
 TEST_F(WorldPageTest, ArmiesStudyTooAndTheBestLevelCounts) {
     army(1, kMe, 0, 4);
     st().SetArmyXenoTech(1, 4);
@@ -353,9 +367,9 @@ TEST_F(WorldPageTest, RenamingAndFirstNaming) {
     const Naming tooLong = RenameWorld(s, 1, std::string("A name too long!"));
     EXPECT_EQ(tooLong.outcome.title, "Name Too Long");
     EXPECT_TRUE(tooLong.askAgain);
-    EXPECT_TRUE(RenameWorld(s, 1, std::string("  ")).outcome.ok());  // empty: unnamed, unrecorded
+    EXPECT_TRUE(RenameWorld(s, 1, std::string("  ")).outcome.ok());  // empty: unnamed, told to the host too
     EXPECT_EQ(st().GetWorldName(1), "unnamed");
-    EXPECT_EQ(renamesRecorded(), 2);
+    EXPECT_EQ(renameSlot(3), (RenameSlot{kRenameWorld, 1, "unnamed"}));
     EXPECT_EQ(RenameWorld(s, 4, std::string("Mine")).outcome.kind, Outcome::Kind::Refused);  // a foe's world
     EXPECT_EQ(st().GetWorldName(4), "Dune");
 }
