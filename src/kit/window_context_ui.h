@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "data/session.h"
 #include "seams/dialogs.h"
@@ -41,6 +42,12 @@ public:
     void add(const std::string& name, std::function<void()> open) { open_[name] = std::move(open); }
     bool has(const std::string& name) const { return open_.count(name) != 0; }
     bool open(const std::string& name) const;
+    // Every name a window opens by, in order.
+    std::vector<std::string> names() const {
+        std::vector<std::string> n;
+        for (const auto& entry : open_) n.push_back(entry.first);
+        return n;
+    }
 
 private:
     std::map<std::string, std::function<void()>> open_;

@@ -29,7 +29,7 @@ private:
     void step(int section);
 
     WindowContext& c_;
-    int tag_ = -1;
+    int tag_ = 0;  // opened without a chosen section: the first one
     kit::ListPanel* list_;
 };
 

@@ -27,62 +27,11 @@
 namespace corvane {
 namespace {
 
-// The shell's windows by the names registerWindows() gives them; the views separately, as the
-// view switcher shows them.
+// The shell's views, as the view switcher shows them; every other window comes from the shell's
+// own list of openers.
 const std::pair<View, const char*> kViews[] = {
     {View::Power, "frmPower"}, {View::System, "frmSystem"},   {View::World, "frmWorld"},       {View::Ship, "frmShip"},
     {View::Army, "frmArmy"},   {View::Visited, "frmVisited"}, {View::Squadron, "frmComSquad"},
-};
-const char* const kWindows[] = {
-    "frmWorldTech",
-    "frmFindSystem",
-    "frmFindWorld",
-    "frmFindShip",
-    "frmFindArmy",
-    "frmFindSquadron",
-    "frmSelectHomeworld",
-    "frmChangeColors",
-    "frmSelectColorPower",
-    "frmOrdBuild",
-    "frmOrdResearch",
-    "frmOrdPubWks",
-    "frmOrdTransTech",
-    "frmOrdTransTreas",
-    "frmOrdAlly",
-    "frmOrdTransWorld",
-    "frmPrintData",
-    "frmComPlyrRating",
-    "frmComWorldBreakDown",
-    "frmComRepMine",
-    "frmTop5:0",
-    "frmTop5:7",
-    "frmComRepPla",
-    "frmComVisPla",
-    "frmComVisSys",
-    "frmComRepInd",
-    "frmComRepTrade",
-    "frmComRepDip",
-    "frmMsg",
-    "frmMsgSend",
-    "frmEvents",
-    "frmComColCalc",
-    "frmComDistColMods",
-    "frmRules:0",
-    "frmRules:12",
-    "frmOrdShip",
-    "frmSchedRoute",
-    "frmCreateRoute",
-    "frmComShipGoToSys",
-    "frmComSquadGoToSys",
-    "frmOrdArmy",
-    "frmComArmGrpOrd",
-    "frmComRepNav",
-    "frmComRepArm",
-    "frmComArmyList",
-    "frmComShipList:1",
-    "frmComJumpPathMenu",
-    "frmComSquadSel",
-    "frmComSquadAddShips",
 };
 
 QString NameOf(QWidget* w) {
@@ -217,11 +166,13 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowHasANameToAnnounce) {
     for (const auto& [view, name] : kViews)
         expectWalked(shell.window(name), name,
                      [&] { ASSERT_TRUE(shell.context().views.go(view, 0, nullptr)) << name; });
-    for (const char* name : kWindows) {
-        ASSERT_TRUE(shell.context().windows.has(name)) << name;
+    for (const std::string& name : shell.context().windows.names()) {
         select();
-        const std::string own = std::string(name).starts_with("frmRules:") ? "frmRules" : name;
-        expectWalked(shell.window(own), name, [&] { ASSERT_TRUE(shell.context().windows.open(name)) << name; });
+        // Numbered openers ("frmRules:3") open one window of the family's name where there is one.
+        QWidget* window = shell.window(name);
+        if (!window) window = shell.window(name.substr(0, name.find(':')));
+        ASSERT_NE(window, nullptr) << name;
+        expectWalked(window, name, [&] { ASSERT_TRUE(shell.context().windows.open(name)) << name; });
     }
     EXPECT_TRUE(boxes_.empty()) << ::testing::PrintToString(boxes_);
 }
