@@ -8,7 +8,7 @@ pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-pyftpdlib curl
   xvfb xauth x11-utils imagemagick fonts-dejavu-core
-  desktop-file-utils
+  desktop-file-utils libxcb1-dev
 )
 missing=()
 for p in "${pkgs[@]}"; do

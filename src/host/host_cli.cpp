@@ -216,6 +216,13 @@ bool SignFile(const std::filesystem::path& archive, const update::SecretKey& key
         error = "cannot read " + archive.string() + " (or it is larger than an update may be)";
         return false;
     }
+    // Signed means installed: what the client's own check would refuse, or another reader
+    // would read otherwise, is never signed.
+    const update::ArchiveCheck check = update::CheckArchive(data);
+    if (!check.ok) {
+        error = "the client would refuse " + archive.string() + ": " + check.error;
+        return false;
+    }
     std::filesystem::path sig = archive;
     sig += ".sig";
     const std::string line = update::ToHex(update::Sign(data, key)) + "\n";

@@ -1,6 +1,7 @@
 #include "kit/window_context_ui.h"
 
 #include <QEvent>
+#include <QVariant>
 #include <QWidget>
 
 namespace corvane {
@@ -48,7 +49,20 @@ void WindowContext::show(const Outcome& o) const {
     if (o.hasMessage()) dialogs.inform(o.title, o.text);
 }
 
+namespace {
+constexpr char kActionOwn[] = "corvaneActionOwn";
+}
+
 bool BusyInputFilter::eventFilter(QObject* watched, QEvent* e) {
+    // Mark a modal window for as long as it is shown if the running action opened it.
+    if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->isWindow()) {
+            const bool own = e->type() == QEvent::Show && s_.busy.busy() && w->isModal();
+            if (own || w->property(kActionOwn).isValid()) w->setProperty(kActionOwn, own ? QVariant(true) : QVariant());
+        }
+        return false;
+    }
     if (!s_.busy.busy()) return false;
     switch (e->type()) {
         case QEvent::MouseButtonPress:
@@ -62,13 +76,21 @@ bool BusyInputFilter::eventFilter(QObject* watched, QEvent* e) {
         case QEvent::Close: break;
         default: return false;
     }
-    // The transfer's own windows stay usable (they take no input, but may be moved and read).
+    // A native window hands its input and its close on to its widget, which is judged here.
     auto* w = qobject_cast<QWidget*>(watched);
-    if (w) {
-        const QString top = w->window()->objectName();
-        if (top == QLatin1String("frmComFTP_Rep") || top == QLatin1String("frmProgress")) return false;
+    if (!w) return false;
+    // The transfer's own windows stay usable (they take no input, but may be moved and read).
+    const QWidget* top = w->window();
+    if (top->objectName() == QLatin1String("frmComFTP_Rep") || top->objectName() == QLatin1String("frmProgress") ||
+        top->property(kActionOwn).isValid())
+        return false;
+    // The window manager's close is refused so that the window stays open; the program's own
+    // closes go on.
+    if (e->type() == QEvent::Close) {
+        if (!e->spontaneous()) return false;
+        e->ignore();
     }
-    return e->type() != QEvent::Close || e->spontaneous();
+    return true;
 }
 
 }  // namespace corvane

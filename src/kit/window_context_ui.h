@@ -67,7 +67,9 @@ struct WindowContext {
 };
 
 // Drops mouse and keyboard input to every window but the progress and status windows while
-// the session's gate is busy. Installed once on the application by the shell.
+// the session's gate is busy. A modal box or window that appears while the gate is busy can
+// only have been opened by the running action (every other click is dropped), so it is the
+// action's own and takes input like any box. Installed once on the application by the shell.
 class BusyInputFilter : public QObject {
 public:
     BusyInputFilter(const Session& s, QObject* parent) : QObject(parent), s_(s) {}

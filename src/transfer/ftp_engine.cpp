@@ -555,7 +555,7 @@ bool FtpEngine::transfer(Dir dir, const std::string& remote, QIODevice& file, qi
     received_ = 0;
     refusedPeer_.clear();
     sink_ = nullptr;
-    tooLong_ = false;
+    tooLong_ = missing_ = false;
     const std::string what = (dir == Dir::Get ? "fetch " : "send ") + remote;
     if (!SafeArgument(remote)) return fail(what + ": invalid file name");
     if (!usable(what)) return false;
@@ -589,7 +589,10 @@ bool FtpEngine::runGet(const std::string& remote, QIODevice& file) {
     });
     const int code = takeFinal();
     activityMs_ = 0;
-    if (code >= 300) return (lastError_ = "refused " + ReplyReason(finalReply_)), false;
+    if (code >= 300) {
+        missing_ = code == 550;
+        return (lastError_ = "refused " + ReplyReason(finalReply_)), false;
+    }
     if (sinkFailed_)
         return (lastError_ =
                     tooLong_ ? "the host sent more than the " + std::to_string(fetchLimit_) + " bytes the file may have"
@@ -676,6 +679,7 @@ bool FtpEngine::FetchInto(const std::string& remoteName, QIODevice& sink) {
 }
 
 bool FtpEngine::Fetch(const std::string& remoteName, const std::filesystem::path& localFile) {
+    missing_ = false;
     // A new file of a unique name, never one reached through a link, replaces the target at the end.
     fileio::NewFile staged(localFile);
     QFile out;

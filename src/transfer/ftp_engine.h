@@ -115,6 +115,9 @@ public:
     bool loggedIn() const { return loggedIn_; }
     // What went wrong last, for a command-line report (never holds the password).
     const std::string& lastError() const { return lastError_; }
+    // The last fetch failed only because the host has no such file (550 to RETR): a file that is
+    // there or not, rather than one that could not be fetched.
+    bool lastFetchMissing() const { return missing_; }
 
 private:
     enum class Dir { Get, Put };
@@ -182,6 +185,7 @@ private:
     QIODevice* sink_ = nullptr;
     qint64 fetchLimit_ = kDefaultFetchLimit;
     bool tooLong_ = false;  // the host sent more than fetchLimit_
+    bool missing_ = false;  // the host answered the last RETR with 550
     int activityMs_ = 0;
     QDeadlineTimer deadline_;
     QEventLoop* loop_ = nullptr;

@@ -315,12 +315,22 @@ void TransferJobs::UpdateProgram() {
     for (const fs::path& f : {archive, signature, digest}) fileio::RemoveQuietly(f);
     ftp.setFetchLimit(static_cast<qint64>(update::kMaxArchiveBytes));
     if (!ftp.Fetch(kUpdateArchive, archive)) failed(ftp.lastError());
-    // The signature and the digest are there or not: a host that signs nothing has no .sig.
+    // The signature and the digest are there or not: a host that signs nothing has no .sig. One
+    // that is there but does not arrive whole is no absence: it refuses the update.
+    std::string sideFault;
     auto fetchBeside = [&](const char* name, const fs::path& local) -> std::optional<fileio::Bytes> {
-        if (session_.TransferStatus != 0) return std::nullopt;
+        if (session_.TransferStatus != 0 || !sideFault.empty()) return std::nullopt;
         ftp.setFetchLimit(static_cast<qint64>(update::kMaxSideFileBytes));
-        if (!ftp.Fetch(name, local)) return std::nullopt;
-        return fileio::ReadAll(local, update::kMaxSideFileBytes);
+        if (!ftp.Fetch(name, local)) {
+            if (!ftp.lastFetchMissing())
+                sideFault = "its file " + std::string(name) + " cannot be fetched (" + ftp.lastError() + ")";
+            return std::nullopt;
+        }
+        std::error_code ec;
+        const auto size = fs::file_size(local, ec);
+        fileio::Bytes b = fileio::ReadAll(local, update::kMaxSideFileBytes);
+        if (ec || b.size() != size) sideFault = "its file " + std::string(name) + " cannot be read";
+        return b;
     };
     update::UpdateFiles files;
     files.signature = fetchBeside(kUpdateSignature, signature);
@@ -332,6 +342,12 @@ void TransferJobs::UpdateProgram() {
         dialogs_.inform(kDownloadErrorTitle, kDownloadError);
         return;
     }
+    auto refuse = [&](const std::string& why) {
+        lastError_ = "update refused: " + why;
+        fileio::RemoveQuietly(archive);
+        dialogs_.inform(kUpdateRefusedTitle, UpdateRefusedText(why));
+    };
+    if (!sideFault.empty()) return refuse(sideFault);
 
     update::UpdatePolicy policy;
     policy.keys = update::TrustedKeys(settings_.updateKeys, &policy.keyError);
@@ -339,22 +355,37 @@ void TransferJobs::UpdateProgram() {
     policy.currentVersion = session_.ProgramVersion;
     files.archive = fileio::ReadAll(archive, update::kMaxArchiveBytes);
     const update::UpdateVerdict verdict = update::JudgeUpdate(files, policy);
-    if (!verdict.ok) {
-        lastError_ = "update refused: " + verdict.reason;
-        fileio::RemoveQuietly(archive);
-        dialogs_.inform(kUpdateRefusedTitle, UpdateRefusedText(verdict.reason));
-        return;
-    }
+    if (!verdict.ok) return refuse(verdict.reason);
 
     fs::path updater = settings_.updater;
     if (updater.empty()) updater = fs::path(QCoreApplication::applicationDirPath().toStdString()) / kDefaultUpdater;
+    const QFileInfo info(ToQString(updater));
+    std::error_code ec;
+    const fs::path real = updater.is_absolute() ? fs::canonical(updater, ec) : fs::path();
+    if (real.empty() || !info.isFile() || !info.isExecutable()) {
+        lastError_ = "the update installer " + updater.string() + " cannot be started";
+        fileio::RemoveQuietly(archive);
+        dialogs_.inform(kUpdaterMissingTitle, kUpdaterMissing);
+        return;
+    }
+    // What the updater installs is unpacked here, by the same walk that checked it, into a
+    // private folder beside the programs; the updater only moves those files into place.
+    const fs::path programs = real.parent_path();
+    const fs::path stage = fileio::MakeUniqueFolder(programs, update::kStagePrefix);
+    if (stage.empty()) return refuse("the program folder " + programs.string() + " cannot be written");
+    const update::ArchiveCheck unpacked = update::UnpackArchive(files.archive, stage);
+    fileio::RemoveQuietly(archive);
+    if (!unpacked.ok) {
+        fs::remove_all(stage, ec);
+        return refuse(unpacked.error);
+    }
+
     // The new client starts with this one's settings: the command line's are handed on, the
     // environment goes with the process.
-    std::vector<std::string> arguments{archive.string()};
+    std::vector<std::string> arguments{stage.string()};
     arguments.insert(arguments.end(), settings_.commandLine.begin(), settings_.commandLine.end());
-    const QFileInfo info(ToQString(updater));
-    if (!updater.is_absolute() || !info.isFile() || !info.isExecutable() ||
-        !program_.startDetached(updater.string(), arguments)) {
+    if (!program_.startDetached(updater.string(), arguments)) {
+        fs::remove_all(stage, ec);
         lastError_ = "the update installer " + updater.string() + " cannot be started";
         dialogs_.inform(kUpdaterMissingTitle, kUpdaterMissing);
         return;

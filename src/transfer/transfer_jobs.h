@@ -66,9 +66,10 @@ inline constexpr const char* kUpdateArchive = "CorvanePlayerInt.zip";
 inline constexpr const char* kUpdateSignature = "CorvanePlayerInt.zip.sig";  // Ed25519, in hexadecimal
 inline constexpr const char* kUpdateDigest = "CorvanePlayerInt.zip.sha256";  // "hex  name" as sha256sum writes
 // The update installer beside the program when the settings name none. It is started by its
-// absolute path, without a shell, with the checked archive's absolute path and then the
-// settings of this client's command line as its arguments; it installs the new client and
-// starts it with those settings.
+// absolute path, without a shell, with the staging folder (a private folder in the installer's
+// own folder holding the checked archive's files, unpacked by the client) and then the settings
+// of this client's command line as its arguments; it moves those files into place, all or none,
+// and starts the new client, or on any failure the present one, with those settings.
 inline constexpr const char* kDefaultUpdater = "corvane-update";
 
 // The jobs over FTP, as the sign-in, the home page, the submission and the command line call them.
@@ -97,7 +98,8 @@ public:
     // Offers the newer client named in the environment file; on OK fetches the archive with its
     // signature (and digest), and only when the archive is signed by a trusted key (or, where
     // the settings accept unsigned updates, passes its checksums) and raises the version,
-    // starts the updater and ends the run. Otherwise "Update Refused", and the run goes on.
+    // unpacks it into a staging folder beside the updater, starts the updater and ends the run.
+    // Otherwise "Update Refused", and the run goes on.
     void UpdateProgram() override;
     bool busy() const override { return session_.busy.busy(); }
 

@@ -41,7 +41,18 @@ struct Reader {
     }
 };
 
-constexpr uint32_t kLocalSig = 0x04034b50, kCentralSig = 0x02014b50, kEndSig = 0x06054b50;
+constexpr uint32_t kLocalSig = 0x04034b50, kCentralSig = 0x02014b50, kEndSig = 0x06054b50, kDescriptorSig = 0x08074b50;
+// Flags a reader of stored and deflated entries may meet: deflate's options (bits 1, 2), sizes
+// after the data (bit 3) and names in UTF-8 (bit 11). Our plain names are ASCII either way.
+constexpr uint32_t kDescriptorFlag = 0x0008;
+constexpr uint32_t kKnownFlags = 0x0002 | 0x0004 | kDescriptorFlag | 0x0800;
+
+std::string Hex16(uint32_t v) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string s = "0x";
+    for (int shift = 12; shift >= 0; shift -= 4) s += kDigits[(v >> shift) & 15];
+    return s;
+}
 
 bool PlainName(const std::string& n) {
     if (n.empty() || n.size() > 100 || !std::isalnum(static_cast<unsigned char>(n[0]))) return false;
@@ -152,10 +163,15 @@ std::vector<PublicKey> TrustedKeys(const std::filesystem::path& file, std::strin
     std::vector<PublicKey> keys;
     if (!file.empty()) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) {
+        const auto st = std::filesystem::symlink_status(file, ec);
+        const auto bytes = std::filesystem::is_regular_file(st) ? std::filesystem::file_size(file, ec) : 0;
+        const Bytes b = std::filesystem::is_regular_file(st) ? fileio::ReadAll(file, 1u << 16) : Bytes{};
+        // The file is never read through a link: say so, rather than trusting no key unexplained.
+        if (std::filesystem::is_symlink(st)) {
+            if (error) *error = "the trusted key file " + file.string() + " is a symbolic link, which is not read";
+        } else if (!std::filesystem::is_regular_file(st) || (b.empty() && bytes > 0)) {
             if (error) *error = "the trusted key file " + file.string() + " cannot be read";
         } else {
-            const Bytes b = fileio::ReadAll(file, 1u << 16);
             std::string why;
             keys = ParseKeys(std::string(b.begin(), b.end()), &why);
             if (!why.empty() && error) *error = "in the trusted key file " + file.string() + ", " + why;
@@ -190,7 +206,7 @@ std::string Sha256Line(const Bytes& data, const std::string& name) {
     return ToHex(h) + "  " + name + "\n";
 }
 
-ArchiveCheck CheckArchive(const Bytes& zip) {
+ArchiveCheck CheckArchive(const Bytes& zip, const EntrySink& sink) {
     ArchiveCheck c;
     auto refuse = [&](const std::string& why) {
         c.error = why;
@@ -214,20 +230,26 @@ ArchiveCheck CheckArchive(const Bytes& zip) {
         }
     }
     if (end == UINT64_MAX) return refuse("it is not a zip archive");
+    // Another reader may take an end record inside the comment for the archive's own.
+    if (r.u16(end + 20) != 0) return refuse("its end record carries a comment");
     const uint32_t count = r.u16(end + 10);
     const uint64_t dirSize = r.u32(end + 12), dirAt = r.u32(end + 16);
     if (r.u16(end + 4) != 0 || r.u16(end + 6) != 0 || r.u16(end + 8) != count) return refuse("it is a split archive");
     if (count > static_cast<uint32_t>(kMaxEntries))
         return refuse("it has more than " + std::to_string(kMaxEntries) + " entries");
-    if (dirAt + dirSize > end) return refuse("its directory lies outside it");
+    if (dirAt + dirSize != end) return refuse("its directory does not end where its end record begins");
 
     std::set<std::string> seen;
+    // Where each entry's local record begins and ends: together they must fill the archive up
+    // to its directory, so that nothing lies in it that the directory does not name.
+    std::vector<std::pair<uint64_t, uint64_t>> spans;
     uint64_t total = 0;
     uint64_t at = dirAt;
     Bytes versionText;
     for (uint32_t i = 0; i < count; ++i) {
         if (!r.has(at, 46) || r.u32(at) != kCentralSig) return refuse("its directory is damaged");
-        const uint32_t madeBy = r.u16(at + 4), flags = r.u16(at + 8), method = r.u16(at + 10), crc = r.u32(at + 16);
+        const uint32_t madeBy = r.u16(at + 4), needed = r.u16(at + 6), flags = r.u16(at + 8), method = r.u16(at + 10),
+                       crc = r.u32(at + 16);
         const uint64_t packed = r.u32(at + 20), size = r.u32(at + 24);
         const uint32_t nameLen = r.u16(at + 28), extraLen = r.u16(at + 30), commentLen = r.u16(at + 32);
         const uint32_t external = r.u32(at + 38);
@@ -236,32 +258,99 @@ ArchiveCheck CheckArchive(const Bytes& zip) {
         const std::string name(zip.begin() + static_cast<long>(at + 46),
                                zip.begin() + static_cast<long>(at + 46 + nameLen));
         at += 46 + nameLen + extraLen + commentLen;
+        if (at > end) return refuse("its directory is damaged");
 
         const std::string what = "its entry \"" + (PlainName(name) ? name : std::string("(unusual name)")) + "\" ";
         if (!PlainName(name)) return refuse("it holds an entry that is not a plain file name at its top level");
+        if (name == kUpdaterName) return refuse(what + "would replace the update installer");
         if (!seen.insert(name).second) return refuse(what + "appears twice");
         if (flags & 1) return refuse(what + "is encrypted");
         if (packed == 0xFFFFFFFF || size == 0xFFFFFFFF) return refuse(what + "is too large");
+        // Stored and deflated entries need a reader of version 2.0; anything more is a feature
+        // this client does not read.
+        if ((needed & 0xFF) > 20)
+            return refuse(what + "needs a zip reader of version " + VersionText(static_cast<int>(needed & 0xFF)));
+        if (flags & ~kKnownFlags)
+            return refuse(what + "uses zip features this client does not read (flags " + Hex16(flags) + ")");
         // Made on a Unix system, the entry says what kind of file it is: only regular files go.
         const uint32_t type = (external >> 16) & 0170000;
         if ((madeBy >> 8) == 3 && type != 0 && type != 0100000) return refuse(what + "is not a regular file");
         total += size;
         if (total > kMaxUnpackedBytes)
             return refuse("it unpacks to more than " + std::to_string(kMaxUnpackedBytes) + " bytes");
+
+        // The local header must say what the directory says: a reader going through the local
+        // headers sees the same names, features and sizes.
         if (!r.has(local, 30) || r.u32(local) != kLocalSig) return refuse(what + "is damaged");
-        const uint64_t dataAt = local + 30 + r.u16(local + 26) + r.u16(local + 28);
+        const uint32_t localNameLen = r.u16(local + 26);
+        const uint64_t dataAt = local + 30 + localNameLen + r.u16(local + 28);
+        if (!r.has(local + 30, localNameLen) || localNameLen != nameLen ||
+            !std::equal(name.begin(), name.end(), zip.begin() + static_cast<long>(local + 30)))
+            return refuse(what + "has another name in its local header");
+        if ((r.u16(local + 4) & 0xFF) > 20)
+            return refuse(what + "needs a zip reader of version " +
+                          VersionText(static_cast<int>(r.u16(local + 4) & 0xFF)));
+        if (r.u16(local + 6) != flags || r.u16(local + 8) != method)
+            return refuse(what + "has other flags or another packing in its local header");
+        uint64_t spanEnd = dataAt + packed;
+        if (!(flags & kDescriptorFlag)) {
+            if (r.u32(local + 14) != crc || r.u32(local + 18) != packed || r.u32(local + 22) != size)
+                return refuse(what + "has other sizes in its local header");
+        } else {
+            // Sizes and checksum follow the data, with or without a signature of their own.
+            const uint64_t d = spanEnd + (r.u32(spanEnd) == kDescriptorSig ? 4 : 0);
+            if (!r.has(d, 12) || r.u32(d) != crc || r.u32(d + 4) != packed || r.u32(d + 8) != size)
+                return refuse(what + "has other sizes after its data");
+            spanEnd = d + 12;
+        }
+        spans.emplace_back(local, spanEnd);
+
         const bool isVersion = name == "VERSION";
         if (isVersion && size > 64) return refuse("its VERSION entry is not a version");
-        const std::string why = Unpack(zip, dataAt, packed, size, method, crc, isVersion ? &versionText : nullptr);
+        Bytes data;
+        const std::string why = Unpack(zip, dataAt, packed, size, method, crc, isVersion || sink ? &data : nullptr);
         if (!why.empty()) return refuse(what + "fails its check: " + why);
+        if (isVersion) versionText = data;
+        if (sink) {
+            const std::string failed = sink({name, std::move(data), (madeBy >> 8) == 3 ? external >> 16 : 0100644});
+            if (!failed.empty()) return refuse(what + "cannot be unpacked: " + failed);
+        }
         c.names.push_back(name);
     }
+    if (at != dirAt + dirSize) return refuse("its directory holds other entries than its end record counts");
+    std::sort(spans.begin(), spans.end());
+    uint64_t filled = 0;
+    for (const auto& [from, to] : spans) {
+        if (from != filled)
+            return refuse(from < filled ? "its entries overlap" : "it holds data its directory does not name");
+        filled = to;
+    }
+    if (filled != dirAt) return refuse("it holds data its directory does not name");
     if (!seen.count("VERSION")) return refuse("it has no VERSION entry");
     if (!seen.count("corvane")) return refuse("it holds no corvane program");
     c.version = ParseVersion(versionText);
     if (c.version == 0) return refuse("its VERSION entry is not a version such as 5.1");
     c.ok = true;
     return c;
+}
+
+ArchiveCheck UnpackArchive(const Bytes& zip, const std::filesystem::path& folder) {
+    return CheckArchive(zip, [&](const ArchiveEntry& e) -> std::string {
+        // The programs run; anything the archive marks executable stays so.
+        const bool run = (e.mode & 0111) != 0 || e.name.rfind("corvane", 0) == 0;
+        const std::filesystem::path file = folder / e.name;
+        if (!fileio::WriteAll(file, e.data, run ? 0755 : 0644)) return "cannot write " + file.string();
+        std::error_code ec;
+        std::filesystem::permissions(file,
+                                     run ? std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::group_exec |
+                                               std::filesystem::perms::others_read | std::filesystem::perms::others_exec
+                                         : std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                               std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                     ec);
+        if (ec) return "cannot set the mode of " + file.string();
+        return "";
+    });
 }
 
 std::string VersionText(int v) { return std::to_string(v / 10) + "." + std::to_string(v % 10); }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,7 +27,7 @@ using PublicKey = std::array<unsigned char, 32>;
 using SecretKey = std::array<unsigned char, 64>;
 using Signature = std::array<unsigned char, 64>;
 
-// Limits of an update archive, checked by the client and again by the updater.
+// Limits of an update archive, checked by the client.
 inline constexpr size_t kMaxArchiveBytes = 64u << 20;
 inline constexpr int kMaxEntries = 64;
 inline constexpr uint64_t kMaxUnpackedBytes = 256u << 20;
@@ -64,21 +65,37 @@ std::string Sha256Line(const Bytes& data, const std::string& name);
 
 // ---- archives -----------------------------------------------------------------------------
 
+// The update installer beside the program; an archive may not replace it, so that a broken
+// archive never takes away what starts the present client again.
+inline constexpr const char* kUpdaterName = "corvane-update";
+// The client unpacks a checked archive into a private folder of this prefix in the program
+// folder; the updater moves its files from there.
+inline constexpr const char* kStagePrefix = ".corvane-update-";
+
+struct ArchiveEntry {
+    std::string name;
+    Bytes data;
+    uint32_t mode = 0100644;  // Unix mode with the file type
+};
+
 struct ArchiveCheck {
     bool ok = false;
     std::string error;
     int version = 0;                 // VERSION "5.1" gives 51
     std::vector<std::string> names;  // the entries, in archive order
 };
+// Gets each entry once it passed its check; "" to go on, or why it cannot take it.
+using EntrySink = std::function<std::string(const ArchiveEntry&)>;
 // Walks the archive's directory and unpacks every entry to check its checksum, within the
 // limits above: regular files with plain names at the top level, a VERSION and a corvane entry.
-ArchiveCheck CheckArchive(const Bytes& zip);
+// Only archives that every reader reads alike pass: no comment, entries that fill the archive
+// from its start to its directory with local headers that agree with it, a directory of exactly
+// the entries its end record counts, only stored or deflated entries without other zip features.
+ArchiveCheck CheckArchive(const Bytes& zip, const EntrySink& sink = {});
+// The same walk, writing each entry into `folder` (programs and executables 0755, others 0644).
+// The names, count and sizes written are exactly those the check saw.
+ArchiveCheck UnpackArchive(const Bytes& zip, const std::filesystem::path& folder);
 
-struct ArchiveEntry {
-    std::string name;
-    Bytes data;
-    uint32_t mode = 0100644;  // Unix mode with the file type, as the updater sees it
-};
 // An archive of stored (uncompressed) entries, for the host kit and tests.
 Bytes WriteArchive(const std::vector<ArchiveEntry>& entries);
 // "5.1" for 51.

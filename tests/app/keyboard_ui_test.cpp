@@ -11,11 +11,13 @@
 #include <memory>
 #include <vector>
 
+#include "app/shell_ui.h"
 #include "data/file_io.h"
 #include "data/layout.h"
 #include "host/sample_game.h"
 #include "signin/signin_window.h"
 #include "support/ftp_host.h"
+#include "support/real_boxes_qt.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "transfer/transfer_jobs.h"
@@ -146,6 +148,39 @@ TEST_F(KeyboardTurnTest, SignInMoveThroughTheHomePageAndSubmit) {
     dialogs.answerNext(true);
     EXPECT_THROW(QTest::keyClick(home.get(), Qt::Key_S, Qt::ControlModifier), testing::ExitCalled);
     EXPECT_TRUE(fs::exists(orders));
+}
+
+// The same turn through the real shell and its real boxes: each box is answered from the
+// keyboard, and the shell's busy filter lets the running action's boxes take the keys.
+TEST_F(KeyboardTurnTest, TheRealBoxesTakeTheKeyboard) {
+    Settings real = settings;
+    real.configDir = dir.path() / "config";
+    AppShell shell(real);
+    shell.start();
+    Activate(&shell.signIn());
+    ASSERT_TRUE(TabTo(&shell.signIn(), "txtUser"));
+    Type("alice");
+    ASSERT_TRUE(TabTo(&shell.signIn(), "txtPass"));
+    Type("pw1");
+    ASSERT_TRUE(TabTo(&shell.signIn(), "txtGame"));
+    Type(QString::number(kGame));
+    using How = testing::RealBoxes::How;
+    testing::RealBoxes boxes;
+    boxes.expect("More Current Data Available", "OK", How::Keyboard).expect("Finished", "OK", How::Keyboard);
+    ASSERT_TRUE(TabTo(&shell.signIn(), "cmdSignIn"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(boxes.allAnswered()) << boxes.seen().join(", ").toStdString();
+    QWidget* page = shell.window("frmPower");
+    ASSERT_TRUE(page && page->isVisible());
+    Activate(page);
+
+    boxes.expect("Orders Submitted", "OK", How::Keyboard).expect("Exit Game?", "", How::Keyboard);  // Esc: stay
+    QTest::keyClick(page, Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_TRUE(boxes.stuck().isEmpty()) << boxes.stuck().join(", ").toStdString();
+    EXPECT_TRUE(boxes.allAnswered()) << boxes.seen().join(", ").toStdString();
+    EXPECT_TRUE(fs::exists(hostFolder / PowerFileName("XPO", power)));
+    EXPECT_EQ(page->findChild<QLabel*>("lblLastSub")->text(), "Orders Previously Submitted");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "host/sample_game.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/update_archives.h"
 #include "update/update_check.h"
 
 namespace corvane {
@@ -199,6 +200,32 @@ TEST(HostCli, KeygenPublishAndSignAnUpdate) {
           {"sign-update", "--key", (dir / "nokey").string(), program.string()},
           {"keygen"}})
         EXPECT_EQ(Host(bad).status, 2) << bad[0];
+}
+
+// The kit signs only what the client's own check passes and reads as every reader does.
+TEST(HostCli, SignUpdateRefusesArchivesTheClientWouldRefuseOrReadOtherwise) {
+    testing::TempDir dir;
+    const fs::path key = dir / "referee.key";
+    ASSERT_EQ(Host({"keygen", "--out", key.string()}).status, 0);
+    const std::vector<update::ArchiveEntry> entries{{"VERSION", {'5', '.', '1', '\n'}, 0100644},
+                                                    {"corvane", fileio::Bytes(300, 'p'), 0100755}};
+    std::vector<testing::CraftedArchive> archives = testing::ArchivesReadTwoWays(entries);
+    std::vector<update::ArchiveEntry> outside = entries;
+    outside.push_back({"../corvane-cli", fileio::Bytes(3, 'x'), 0100755});
+    archives.push_back({"a name outside the top level", update::WriteArchive(outside), "plain file name"});
+    for (const testing::CraftedArchive& a : archives) {
+        SCOPED_TRACE(a.name);
+        const fs::path zip = dir / "CorvanePlayerInt.zip";
+        ASSERT_TRUE(fileio::WriteAll(zip, a.zip));
+        const CommandRun r = Host({"sign-update", "--key", key.string(), zip.string()});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("the client would refuse"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(a.reason), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "CorvanePlayerInt.zip.sig"));
+    }
+    ASSERT_TRUE(fileio::WriteAll(dir / "CorvanePlayerInt.zip", update::WriteArchive(entries)));
+    EXPECT_EQ(Host({"sign-update", "--key", key.string(), (dir / "CorvanePlayerInt.zip").string()}).status, 0);
+    EXPECT_TRUE(fs::exists(dir / "CorvanePlayerInt.zip.sig"));
 }
 
 }  // namespace

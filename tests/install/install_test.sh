@@ -44,19 +44,16 @@ status=$?
 set -e
 [ "$status" = 1 ] && grep -q 'needs a graphical display' "$prefix/err" || fail "corvane without a display: status $status"
 
-# The update installer, started from the installed tree, replaces the installed program there
-# and starts it with the settings it was given.
+# The update installer, started from the installed tree, moves the files of a staging folder
+# (as the client leaves it: private, in the program folder) over the installed program there and
+# starts it with the settings it was given.
 marker=$prefix/started
-python3 - "$prefix/update.zip" "$marker" <<'PY'
-import sys, zipfile
-archive, marker = sys.argv[1], sys.argv[2]
-with zipfile.ZipFile(archive, "w") as z:
-    z.writestr("VERSION", "5.1\n")
-    entry = zipfile.ZipInfo("corvane")
-    entry.external_attr = 0o100755 << 16
-    z.writestr(entry, '#!/bin/sh\necho "new $*" > \'%s\'\n' % marker)
-PY
-"$bin/corvane-update" "$prefix/update.zip" --host=game.example 2>"$prefix/err" || fail "corvane-update: $(cat "$prefix/err")"
+stage=$bin/.corvane-update-test
+mkdir -m 700 "$stage"
+printf '5.1\n' >"$stage/VERSION"
+printf '#!/bin/sh\necho "new $*" > '"'%s'"'\n' "$marker" >"$stage/corvane"
+chmod 755 "$stage/corvane"
+"$bin/corvane-update" "$stage" --host=game.example 2>"$prefix/err" || fail "corvane-update: $(cat "$prefix/err")"
 [ "$(cat "$marker" 2>/dev/null)" = "new --host=game.example" ] || fail "the updated program did not start: $(cat "$prefix/err")"
 grep -q '^echo "new' "$bin/corvane" || fail "the installed program was not replaced"
 ls -A "$bin" | grep -q '^\.corvane-update-' && fail "a staging folder was left in $bin"

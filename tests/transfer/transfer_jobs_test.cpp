@@ -18,6 +18,7 @@
 #include "support/run_program.h"
 #include "support/scripted_ftp_server_qt.h"
 #include "support/temp_dir.h"
+#include "support/update_archives.h"
 #include "transfer/transfer_fixtures.h"
 #include "transfer/transfer_jobs.h"
 #include "update/update_check.h"
@@ -716,6 +717,13 @@ public:  // the cases' lambdas change the fixture through a reference
         return false;
     }
     fs::path fetchedArchive() const { return dir / "client" / "ProgBU" / kUpdateArchive; }
+    // The staging folders the client made beside the updater.
+    std::vector<fs::path> stages() const {
+        std::vector<fs::path> found;
+        for (const auto& e : fs::directory_iterator(updater.parent_path()))
+            if (e.path().filename().string().rfind(update::kStagePrefix, 0) == 0) found.push_back(e.path());
+        return found;
+    }
 
     fileio::Bytes environ_{0};
     ScriptedFtpServer server;
@@ -739,19 +747,26 @@ TEST_F(UpdateTest, CancelLeavesTheClientRunning) {
     EXPECT_TRUE(program.started.empty());
 }
 
-TEST_F(UpdateTest, ASignedArchiveStartsTheUpdaterWithTheSettingsAndEndsTheRun) {
+TEST_F(UpdateTest, ASignedArchiveIsUnpackedBesideTheUpdaterWhichStartsWithTheSettings) {
     TransferJobs& jobs = updateJobs();
+    const fileio::Bytes zip(server.files[kUpdateArchive].begin(), server.files[kUpdateArchive].end());
     ASSERT_TRUE(runUpdate(jobs)) << jobs.lastError();
     ASSERT_EQ(program.started.size(), 1u);
     EXPECT_EQ(program.started[0].first, updater.string());
+    ASSERT_EQ(stages().size(), 1u);
+    const fs::path stage = stages()[0];
     EXPECT_EQ(program.started[0].second,
-              (std::vector<std::string>{fetchedArchive().string(), "--host=127.0.0.1", "--passive=yes"}));
-    EXPECT_EQ(Q(fileio::ReadAll(fetchedArchive())), server.files[kUpdateArchive]);
+              (std::vector<std::string>{stage.string(), "--host=127.0.0.1", "--passive=yes"}));
+    // What the check saw, and nothing else; the archive itself is not needed any more.
+    EXPECT_EQ(testing::Snapshot(stage),
+              (Files{{"VERSION", B("5.1\n")}, {"corvane", B("#!/bin/sh\necho new client\n")}}));
+    EXPECT_FALSE(fs::exists(fetchedArchive()));
     EXPECT_EQ(server.commands.at(2), "CWD /Corvane/ProgBU");
     EXPECT_EQ(dialogs.titles(), std::vector<std::string>{kNewVersionTitle});
     EXPECT_FALSE(session.busy.busy());
-    // Only this user may read what was fetched.
+    // Only this user may read what was fetched and staged.
     EXPECT_EQ(fs::status(fetchedArchive().parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(stage).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
 // The updater runs for real: it installs the archive into its own folder and starts the new
@@ -777,6 +792,54 @@ TEST_F(UpdateTest, ASignedUpdateInstallsAndRunsTheNewClientWithTheSameSettings) 
     EXPECT_EQ(fileio::ReadAll(marker), B("new --host=127.0.0.1 --passive=yes\n"));
 }
 
+// Signed archives that another reader would read otherwise, and one the program folder cannot
+// take: none of it is installed, and the present client runs on with its settings: either the
+// client refuses and goes on, or the updater refuses and starts it again.
+TEST_F(UpdateTest, AnArchiveThatCannotBeInstalledWholeLeavesThePresentClientWithItsSettings) {
+    const fs::path prog = dir / "prog";
+    const fs::path marker = dir / "started";
+    fs::create_directories(prog / "lib");
+    fileio::WriteAll(prog / "lib" / "libold.so", B("old library"));
+    fs::copy_file(fs::path(CORVANE_SOURCE_DIR) / "scripts" / "corvane-update", prog / "corvane-update");
+    fileio::WriteAll(prog / "corvane", B("#!/bin/sh\necho \"old $*\" > '" + marker.string() + "'\n"), 0755);
+    fileio::WriteAll(prog / "corvane-cli", B("old cli"), 0755);
+    fileio::WriteAll(prog / "VERSION", B("5.0\n"));
+    const std::vector<update::ArchiveEntry> entries{
+        {"VERSION", B("5.1\n"), 0100644},
+        {"corvane", B("#!/bin/sh\necho \"new $*\" > '" + marker.string() + "'\n"), 0100755},
+        {"corvane-cli", B("new cli"), 0100755}};
+    std::vector<testing::CraftedArchive> archives = testing::ArchivesReadTwoWays(entries);
+    std::vector<update::ArchiveEntry> withLib = entries;
+    withLib.push_back({"lib", B("a file where a folder is"), 0100644});
+    archives.push_back({"an entry named like an existing folder", update::WriteArchive(withLib), ""});
+    updater = prog / "corvane-update";
+    const Files before = testing::Snapshot(prog);
+
+    for (const testing::CraftedArchive& a : archives) {
+        SCOPED_TRACE(a.name);
+        for (const bool acceptUnsigned : {false, true}) {
+            fs::remove(marker);
+            publish(a.zip, !acceptUnsigned);
+            TransferJobs& jobs = updateJobs();
+            settings.acceptUnsignedUpdates = acceptUnsigned;
+            if (runUpdate(jobs)) {
+                // The check passed it: the updater, for real, refuses it and starts the present client.
+                EXPECT_TRUE(a.reason.empty()) << "installed although " << a.reason;
+                ASSERT_EQ(program.started.size(), 1u);
+                std::vector<std::string> argv{program.started[0].first};
+                argv.insert(argv.end(), program.started[0].second.begin(), program.started[0].second.end());
+                EXPECT_EQ(testing::RunProgram(argv).status, 0);
+                EXPECT_EQ(fileio::ReadAll(marker), B("old --host=127.0.0.1 --passive=yes\n"));
+            } else {
+                EXPECT_EQ(dialogs.titles(), (std::vector<std::string>{kNewVersionTitle, kUpdateRefusedTitle}));
+                EXPECT_NE(dialogs.shown.back().text.find(a.reason), std::string::npos) << dialogs.shown.back().text;
+                EXPECT_TRUE(program.started.empty());
+            }
+            EXPECT_EQ(testing::Snapshot(prog), before);
+        }
+    }
+}
+
 TEST_F(UpdateTest, AnArchiveWithoutAValidSignatureOrNewerVersionIsRefusedAndTheRunGoesOn) {
     const update::KeyPair stranger = update::GenerateKeyPair();
     struct Case {
@@ -791,6 +854,12 @@ TEST_F(UpdateTest, AnArchiveWithoutAValidSignatureOrNewerVersionIsRefusedAndTheR
         {"changed after signing", [](UpdateTest& t) { t.server.files[kUpdateArchive][60] = 'X'; }, "not valid"},
         {"a signed older version", [](UpdateTest& t) { t.publish(t.archiveOf("5.0"), true); }, "not newer"},
         {"no trusted key file", [](UpdateTest& t) { fs::remove(t.keyFile); }, "cannot be read"},
+        {"a trusted key file that is a link",
+         [](UpdateTest& t) {
+             fs::rename(t.keyFile, t.keyFile.string() + ".real");
+             fs::create_symlink(t.keyFile.string() + ".real", t.keyFile);
+         },
+         "is a symbolic link"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -833,6 +902,11 @@ TEST_F(UpdateTest, UnsignedUpdatesOnlyWhenTheSettingAcceptsThem) {
          },
          false},
         {"older version", [](UpdateTest& t) { t.publish(t.archiveOf("4.9"), false); }, false},
+        // Present but not fetched whole: a refusal, never taken for an unsigned archive.
+        {"a signature file too large to fetch",
+         [](UpdateTest& t) { t.server.files[kUpdateSignature] = QByteArray(5000, 'a'); }, false},
+        {"a digest file too large to fetch",
+         [](UpdateTest& t) { t.server.files[kUpdateDigest] = QByteArray(5000, 'a'); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -843,7 +917,9 @@ TEST_F(UpdateTest, UnsignedUpdatesOnlyWhenTheSettingAcceptsThem) {
         EXPECT_EQ(runUpdate(jobs), c.installs) << jobs.lastError();
         EXPECT_EQ(program.started.size(), c.installs ? 1u : 0u);
         EXPECT_EQ(dialogs.saw(kUpdateRefusedTitle), !c.installs);
+        for (const fs::path& p : stages()) fs::remove_all(p);
     }
+    EXPECT_NE(dialogs.shown.back().text.find("cannot be fetched"), std::string::npos) << dialogs.shown.back().text;
 }
 
 TEST_F(UpdateTest, AFailedFetchOfTheArchiveIsADownloadError) {
@@ -899,6 +975,7 @@ TEST_F(UpdateTest, AMissingUpdaterIsReported) {
         EXPECT_FALSE(runUpdate(jobs));  // returns: the run goes on
         EXPECT_EQ(dialogs.titles(), (std::vector<std::string>{kNewVersionTitle, kUpdaterMissingTitle}));
         EXPECT_EQ(dialogs.shown.back().text, kUpdaterMissing);
+        EXPECT_TRUE(stages().empty());
     }
 }
 

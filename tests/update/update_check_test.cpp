@@ -7,6 +7,7 @@
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/update_archives.h"
 #include "update/update_check.h"
 
 namespace corvane::update {
@@ -64,6 +65,11 @@ TEST(UpdateKeys, KeyFilesListOneKeyALineWithComments) {
     EXPECT_NE(std::find(fromFile.begin(), fromFile.end(), a.publicKey), fromFile.end());
     TrustedKeys(dir / "missing", &error);
     EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+    // A link is never read through, and says so rather than leaving "no key set up" to explain.
+    fs::create_symlink(dir / "keys", dir / "linked");
+    error.clear();
+    EXPECT_EQ(TrustedKeys(dir / "linked", &error).size(), BuiltInKey() ? 1u : 0u);
+    EXPECT_NE(error.find("is a symbolic link"), std::string::npos) << error;
     // Without a file only the key built into the program is trusted (none in a test build).
     error.clear();
     EXPECT_EQ(TrustedKeys({}, &error).size(), BuiltInKey() ? 1u : 0u);
@@ -144,6 +150,10 @@ TEST(UpdateArchive, WhatTheUpdaterMustNotInstallIsRefused) {
          }),
          "not a regular file"},
         {"an entry twice", with([](auto& e) { e.push_back(e[1]); }), "twice"},
+        {"the update installer", with([](auto& e) {
+             e.push_back({"corvane-update", B("#!/bin/sh\n"), 0100755});
+         }),
+         "would replace the update installer"},
         {"too many entries", with([](auto& e) {
              for (int i = 0; i < kMaxEntries; ++i) e.push_back({"f" + std::to_string(i), B("x"), 0100644});
          }),
@@ -170,6 +180,82 @@ TEST(UpdateArchive, WhatTheUpdaterMustNotInstallIsRefused) {
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
     }
+}
+
+// What passed the check before but another reader read otherwise: an archive in the comment,
+// a directory of more entries than counted, features beyond stored and deflated entries, a
+// local header of another name, an entry that does not unpack.
+TEST(UpdateArchive, ArchivesThatAnotherReaderReadsOtherwiseAreRefused) {
+    for (const testing::CraftedArchive& a : testing::ArchivesReadTwoWays(Entries())) {
+        SCOPED_TRACE(a.name);
+        const ArchiveCheck c = CheckArchive(a.zip);
+        EXPECT_FALSE(c.ok);
+        EXPECT_NE(c.error.find(a.reason), std::string::npos) << c.error;
+    }
+    // Bytes the directory does not name, between the last entry and the directory.
+    std::vector<ArchiveEntry> e = Entries();
+    const testing::ArchiveMap m = testing::MapArchive(e);
+    Bytes gap = WriteArchive(e);
+    gap.insert(gap.begin() + static_cast<long>(m.dir), 4, 'x');
+    testing::Put16(gap, m.end + 4 + 16, static_cast<uint32_t>(m.dir + 4));
+    EXPECT_NE(CheckArchive(gap).error.find("does not name"), std::string::npos) << CheckArchive(gap).error;
+}
+
+// Archivers write sizes after the data when they cannot seek back: such archives still pass.
+TEST(UpdateArchive, SizesAfterTheDataPass) {
+    testing::TempDir dir;
+    const fs::path zip = dir / "u.zip";
+    const auto r = testing::RunProgram({"/usr/bin/python3", "-c",
+                                        "import sys, zipfile\n"
+                                        "class Pipe:\n"
+                                        "    def __init__(s, f): s.f = f\n"
+                                        "    def write(s, b): return s.f.write(b)\n"
+                                        "    def flush(s): s.f.flush()\n"
+                                        "with open(sys.argv[1], 'wb') as f, zipfile.ZipFile(Pipe(f), 'w', "
+                                        "zipfile.ZIP_DEFLATED) as z:\n"
+                                        "    for n, d in (('VERSION', b'6.0\\n'), ('corvane', b'x' * 5000)):\n"
+                                        "        with z.open(n, 'w') as w: w.write(d)\n",
+                                        zip.string()});
+    ASSERT_EQ(r.status, 0);
+    const Bytes bytes = fileio::ReadAll(zip);
+    ASSERT_EQ(bytes.at(6) & 8, 8);  // the sizes follow the data
+    const ArchiveCheck c = CheckArchive(bytes);
+    EXPECT_TRUE(c.ok) << c.error;
+    EXPECT_EQ(c.version, 60);
+}
+
+// The client installs what it checked: the same walk writes the entries, nothing more.
+TEST(UpdateArchive, UnpackingWritesExactlyTheCheckedEntries) {
+    testing::TempDir dir;
+    std::vector<ArchiveEntry> e = Entries();
+    e.push_back({"readme.txt", B("hello\n"), 0100644});
+    e.push_back({"helper", B("#!/bin/sh\n"), 0100700});
+    const ArchiveCheck c = UnpackArchive(WriteArchive(e), dir.path());
+    ASSERT_TRUE(c.ok) << c.error;
+    std::vector<std::string> names;
+    for (const auto& f : fs::directory_iterator(dir.path())) names.push_back(f.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"VERSION", "corvane", "corvane-cli", "helper", "readme.txt"}));
+    for (const ArchiveEntry& x : e) EXPECT_EQ(fileio::ReadAll(dir / x.name), x.data) << x.name;
+    auto mode = [&](const char* n) { return fs::status(dir / n).permissions() & fs::perms::all; };
+    const fs::perms exec = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    const fs::perms plain =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    EXPECT_EQ(mode("corvane"), exec);
+    EXPECT_EQ(mode("helper"), exec);
+    EXPECT_EQ(mode("VERSION"), plain);
+    EXPECT_EQ(mode("readme.txt"), plain);
+
+    // A refused archive, or a folder that cannot be written, says why.
+    for (const testing::CraftedArchive& a : testing::ArchivesReadTwoWays(Entries())) {
+        testing::TempDir empty;
+        EXPECT_FALSE(UnpackArchive(a.zip, empty.path()).ok) << a.name;
+        EXPECT_FALSE(fs::exists(empty / "planted")) << a.name;
+    }
+    const ArchiveCheck nowhere = UnpackArchive(WriteArchive(Entries()), dir / "missing");
+    EXPECT_FALSE(nowhere.ok);
+    EXPECT_NE(nowhere.error.find("cannot write"), std::string::npos) << nowhere.error;
 }
 
 TEST(UpdateVerdictTest, SignedUnsignedTamperedAndDowngradingArchives) {
