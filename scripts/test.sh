@@ -18,6 +18,6 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_BENCH=OFF \
   -DCORVANE_WERROR=ON -DCORVANE_UNITY=ON >/dev/null
 cmake --build build-asan -j "$jobs" --target corvane_core_tests corvane_host_tests corvane_net_tests \
-  corvane_ui_tests corvane corvane-cli corvane-host
+  corvane_ui_tests corvane_e2e_tests corvane corvane-cli corvane-host
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
