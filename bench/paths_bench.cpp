@@ -1,6 +1,6 @@
 // Jump paths from one system to all 400: the breadth-first search against the iterative-deepening
-// search the rules describe, on the full-size sample game and on a dense map where every system
-// has six jump points and is charted.
+// search the rules describe, and the one-pass jump counts of the go-to lists; on the full-size
+// sample game and on a dense map where every system has six jump points and is charted.
 //   build/bench/paths_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 
 #include "../tests/calc/literal_jump_search.h"
 #include "calc/game.h"
+#include "calc/jump_path.h"
 #include "data/loader.h"
 #include "host/sample_game.h"
 #include "paths/game_paths.h"
@@ -116,6 +117,21 @@ void BM_Dense_BreadthFirst_OneToAll(benchmark::State& state) {
     state.counters["reachable"] = found;
 }
 BENCHMARK(BM_Dense_BreadthFirst_OneToAll)->Unit(benchmark::kMicrosecond);
+
+// What the go-to lists need: the jump count from one system to all 400 in one pass (goal: under
+// 50 us).
+void BM_Dense_JumpCountsFrom(benchmark::State& state) {
+    DenseMap& m = Dense();
+    int found = 0;
+    for (auto _ : state) {
+        const JumpCountTable counts = JumpCountsFrom(m.t, m.charted, 1);
+        found = 0;
+        for (int n = 1; n <= kMaxSystem; ++n) found += counts[static_cast<size_t>(n)] > 0;
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["reachable"] = found;
+}
+BENCHMARK(BM_Dense_JumpCountsFrom)->Unit(benchmark::kMicrosecond);
 
 void BM_Dense_Literal_OneToAll(benchmark::State& state) {
     DenseMap& m = Dense();

@@ -1,5 +1,6 @@
 // Opens each window offscreen on the full-size sample game, signed in as the power with the most
-// units, and prints the median time of one refresh per window (goal: under 16 ms each).
+// units, and prints the median time of one refresh per window (goal: under 8 ms each; a line
+// over it is marked).
 //   build/bench/windows_bench [rounds]
 // A new window adds one line to kWindows.
 #include <unistd.h>
@@ -339,6 +340,8 @@ const std::vector<Window> kWindows = {
 
 }  // namespace
 
+constexpr double kGoalMs = 8.0;
+
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -385,7 +388,7 @@ int main(int argc, char** argv) {
         }
         std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
         const double median = ms[ms.size() / 2];
-        std::printf("%-24s %8.3f ms  %s\n", w.name, median, median < 16.0 ? "under 16 ms" : "OVER 16 ms");
+        std::printf("%-24s %8.3f ms  %s\n", w.name, median, median < kGoalMs ? "under 8 ms" : "OVER 8 ms  <<<");
     }
     keep.clear();
     std::error_code ec;

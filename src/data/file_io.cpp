@@ -101,8 +101,10 @@ Bytes ReadAll(const fs::path& file, size_t maxBytes) {
     return out;
 }
 
-NewFile::NewFile(const fs::path& target, mode_t mode) : target_(target) {
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+NewFile::NewFile(const fs::path& target, mode_t mode, const fs::path& tempFolder) : target_(target) {
+    const fs::path folder = !tempFolder.empty()            ? tempFolder
+                            : target.parent_path().empty() ? fs::path(".")
+                                                           : target.parent_path();
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         temp_ = folder / ("." + target.filename().string() + "." + RandomLetters(10) + ".part");
         fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -129,14 +131,39 @@ bool NewFile::write(const void* data, size_t n) {
     return true;
 }
 
-bool NewFile::commit() {
+bool NewFile::commit() { return sync() && place(); }
+
+bool NewFile::sync() {
     if (fd_ < 0) return false;
     const bool synced = ::fsync(fd_) == 0;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (!synced || !closed || ::rename(temp_.c_str(), target_.c_str()) != 0) return false;  // the destructor removes it
+    synced_ = synced && closed;
+    return synced_;
+}
+
+bool NewFile::place() {
+    if (!synced_ || temp_.empty()) return false;
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) return false;  // the destructor removes it
     temp_.clear();
     return true;
+}
+
+bool SyncTogether(const std::vector<NewFile*>& files) {
+    // Starting the write-back of every file before waiting for any lets the disk take them in one
+    // go; the syncs after it then wait about once in all, not once per file.
+    for (NewFile* f : files)
+        if (f->ok()) ::sync_file_range(f->fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    bool all = true;
+    for (NewFile* f : files) all = f->sync() && all;
+    return all;
+}
+
+bool SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
 }
 
 bool WriteAll(const fs::path& file, const Bytes& data, mode_t mode) {

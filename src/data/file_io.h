@@ -45,9 +45,14 @@ std::filesystem::path MakeUniqueFolder(const std::filesystem::path& parent, cons
 //
 //   fileio::NewFile f(folder / "Power.Dat");
 //   if (!f.ok() || !f.write(bytes.data(), bytes.size()) || !f.commit()) { /* nothing changed */ }
+//
+// Several files that must arrive together are written first, then synced with one wait
+// (SyncTogether), then put in place one by one (place) and their folder synced once (SyncFolder).
 class NewFile {
 public:
-    explicit NewFile(const std::filesystem::path& target, mode_t mode = 0644);
+    // The temporary file lives in `tempFolder` when given (on the target's disk), else beside it.
+    explicit NewFile(const std::filesystem::path& target, mode_t mode = 0644,
+                     const std::filesystem::path& tempFolder = {});
     ~NewFile();
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
@@ -58,11 +63,22 @@ public:
     bool write(const void* data, size_t n);
     // Syncs, closes and renames over the target. False (and the temporary file gone) on failure.
     bool commit();
+    // Syncs and closes; the file is not yet in place.
+    bool sync();
+    // Renames the synced file over the target; its folder is not synced.
+    bool place();
 
 private:
     std::filesystem::path target_, temp_;
     int fd_ = -1;
+    bool synced_ = false;
 };
+
+// Syncs and closes every file with one wait for the disk: the writing of all of them is started
+// first, so that each sync finds its data mostly written. False when any failed.
+bool SyncTogether(const std::vector<NewFile*>& files);
+// Makes the names in a folder (files renamed into it) as durable as the files themselves.
+bool SyncFolder(const std::filesystem::path& folder);
 
 // For a scope that may make a folder: takes it away again at the end when it was not there
 // before and nothing was put in it.

@@ -23,7 +23,6 @@ inline constexpr char kBuildNotAllowedTitle[] = "Build Orders Not Allowed";
 inline constexpr char kBuildNotAllowedText[] =
     "Build orders cannot be issued for this world while a transfer of control is pending.  To issue build orders, "
     "the transfer of control must first be cancelled.";
-inline constexpr char kIllegalOrderTitle[] = "Illegal Order";
 inline constexpr char kConfirmOrderTitle[] = "Confirm This Order?";
 inline constexpr char kIndependenceQuestion[] =
     "Granting this world independance may, in addition to the loss of control of this world, cause the defection "

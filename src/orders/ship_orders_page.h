@@ -11,7 +11,6 @@
 
 namespace corvane {
 
-inline constexpr char kIllegalOrderTitle[] = "Illegal Order";
 inline constexpr char kUnfinishedTitle[] = "Orders Unfinished";
 
 // One entry of a target list: its text and the number a click passes on.

@@ -9,6 +9,8 @@ inline constexpr char kNotSavedTitle[] = "Order Not Saved";
 inline constexpr char kNotSavedText[] =
     "The game files on this computer could not be written (the disk may be full or the game folder read-only). "
     "This order was not saved; the window shows what the files hold.";
+// The title of every refused order, whichever window refuses it.
+inline constexpr char kIllegalOrderTitle[] = "Illegal Order";
 inline constexpr char kBusyTitle[] = "Please Wait";
 inline constexpr char kBusyText[] = "A transfer is running.  Try again when it has finished.";
 

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -185,51 +188,65 @@ void TransferJobs::DownloadGameData() {
     progress_.setValue(0);
     progress_.show();
     // Once one file has failed nothing will be installed, so the rest are not fetched.
+    // Each file goes straight into the staging folder, under a temporary name, and is synced only
+    // when all have arrived: one wait for the disk, not one per file.
+    std::vector<std::unique_ptr<fileio::NewFile>> staged;
     for (const std::string& name : names) {
         if (session_.TransferStatus != 0) break;
-        // Straight into the staging folder: nothing there counts until every file is in.
-        fileio::NewFile staged(stage / name);
+        auto file = std::make_unique<fileio::NewFile>(game / name, 0644, stage);
         QFile out;
-        if (!staged.ok() || !out.open(staged.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-            failed("cannot create " + (stage / name).string());
+        if (!file->ok() || !out.open(file->fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+            failed("cannot create a file for " + name + " in " + stage.string());
             break;
         }
         ftp.setFetchLimit(FetchLimitFor(name));
         const bool ok = ftp.FetchInto(name, out);
-        const bool written = ok && out.flush() && out.error() == QFileDevice::NoError && staged.commit();
+        const bool written = ok && out.flush() && out.error() == QFileDevice::NoError;
         if (!written) {
-            failed(ok ? "cannot write " + (stage / name).string() : ftp.lastError());
+            failed(ok ? "cannot write " + file->tempPath().string() : ftp.lastError());
             break;
         }
+        staged.push_back(std::move(file));
         progress_.setValue(PercentAfter(name));
     }
     ftp.Quit();
     log_.hide();
     progress_.hide();
 
+    // In the order of `names`, Environ.Dat among them.
+    fileio::NewFile* environ = nullptr;
+    for (size_t i = 0; i < staged.size(); ++i)
+        if (names[i] == FileName(FileId::Environ)) environ = staged[i].get();
     if (session_.TransferStatus == 0) {
-        if (const std::string fault = EnvironmentFault(stage / FileName(FileId::Environ), session_.HostTurn);
-            !fault.empty()) {
+        if (const std::string fault = EnvironmentFault(environ->tempPath(), session_.HostTurn); !fault.empty()) {
             session_.TransferStatus = 1;
             lastError_ = fault;
         }
     }
     if (session_.TransferStatus == 0) {
+        std::vector<fileio::NewFile*> all;
+        for (const auto& f : staged) all.push_back(f.get());
+        if (!fileio::SyncTogether(all)) failed("cannot write the new turn to " + stage.string());
+    }
+    if (session_.TransferStatus == 0 && beforeInstall_ && !beforeInstall_()) failed("stopped before the install");
+    if (session_.TransferStatus == 0) {
         // Environ.Dat last: until it is in place the folder still reads as the earlier turn,
         // so an interrupted install is downloaded again at the next sign-in.
-        std::vector<std::string> order;
-        for (const std::string& n : names)
-            if (n != FileName(FileId::Environ)) order.push_back(n);
-        order.emplace_back(FileName(FileId::Environ));
-        for (const std::string& n : order) {
-            fs::rename(stage / n, game / n, ec);
-            if (ec) {
-                session_.TransferStatus = 1;
-                lastError_ = "cannot put " + n + " in place: " + ec.message();
+        std::vector<size_t> order;
+        for (size_t i = 0; i < staged.size(); ++i)
+            if (staged[i].get() != environ) order.push_back(i);
+        for (size_t i = 0; i < staged.size(); ++i)
+            if (staged[i].get() == environ) order.push_back(i);
+        for (const size_t i : order) {
+            if (!staged[i]->place()) {
+                failed("cannot put " + names[i] + " in place: " + std::strerror(errno));
                 break;
             }
         }
+        // The renames reach the disk before "File download complete" is said.
+        if (session_.TransferStatus == 0 && !fileio::SyncFolder(game)) failed("cannot sync " + game.string());
     }
+    staged.clear();
     if (!stage.empty()) fs::remove_all(stage, ec);
     if (session_.TransferStatus != 0) return;
 

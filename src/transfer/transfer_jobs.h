@@ -9,6 +9,7 @@
 //   jobs.DownloadGameData();
 //   if (session.TransferStatus != 0) { /* ask "Retry Download?" */ }
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "data/session.h"
@@ -109,6 +110,9 @@ public:
     // Where the last download gathered its files: a new folder in the game folder, removed when
     // the download ends.
     std::filesystem::path stagingFolder() const;
+    // Runs in a download after every file is written and synced, before the first is put in
+    // place; false stops the install there, as a power cut would (for tests).
+    void setBeforeInstall(std::function<bool()> hook) { beforeInstall_ = std::move(hook); }
 
 private:
     std::string startJob();
@@ -124,6 +128,7 @@ private:
     Program& program_;
     std::string lastError_;
     std::filesystem::path stage_;
+    std::function<bool()> beforeInstall_;
 };
 
 // Test.Dat: the host's environment file while the currency test runs.

@@ -318,6 +318,48 @@ TEST_F(JobsTest, AFailedDownloadLeavesThePreviousTurnAsItWas) {
     }
 }
 
+// A power cut after the last file of the new turn is written and synced, before the first is put
+// in place: the game folder holds the previous turn whole, and the next download installs the
+// new one whole.
+TEST_F(JobsTest, AFaultBetweenTheLastWriteAndTheRenamesLeavesThePreviousTurnWhole) {
+    const Files before = writePreviousTurn();
+    ScriptedFtpServer server;
+    serveTurn(server, 8);
+    Files served;
+    for (const auto& [name, bytes] : server.files) served[name] = fileio::Bytes(bytes.begin(), bytes.end());
+    TransferJobs& jobs = jobsFor(server.port(), 5000);
+    bool reached = false;
+    jobs.setBeforeInstall([&] {
+        reached = true;
+        const std::string stage = jobs.stagingFolder().filename().string() + "/";
+        Files outside, staged;
+        for (const auto& [name, bytes] : testing::Snapshot(game())) {
+            if (name.rfind(stage, 0) != 0) outside[name] = bytes;
+            // ".Power.Dat.<10 letters>.part" holds Power.Dat
+            else if (name != stage) staged[name.substr(stage.size() + 1, name.size() - stage.size() - 17)] = bytes;
+        }
+        EXPECT_TRUE(outside == before) << "a file of the new turn is in place before all are synced";
+        EXPECT_TRUE(staged == served) << "the new turn is not whole in the staging folder";
+        return false;
+    });
+
+    jobs.DownloadGameData();
+
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(session.TransferStatus, 1);
+    EXPECT_FALSE(dialogs.saw(kFinishedTitle));
+    EXPECT_TRUE(testing::Snapshot(game()) == before) << "the game folder changed";
+    EXPECT_EQ(session.store.tables().TurnNumber, 0);
+
+    jobs.setBeforeInstall({});
+    jobs.DownloadGameData();
+
+    EXPECT_EQ(session.TransferStatus, 0) << jobs.lastError();
+    EXPECT_EQ(dialogs.titles(), std::vector<std::string>{kFinishedTitle});
+    for (const auto& [name, bytes] : served) EXPECT_EQ(fileio::ReadAll(game() / name), bytes) << name;
+    EXPECT_EQ(session.store.tables().TurnNumber, 8);
+}
+
 TEST_F(JobsTest, DownloadSucceedsThroughQuirksAValidHostMaySend) {
     using DF = ScriptedFtpServer::DataFault;
     const Fault quirks[] = {
