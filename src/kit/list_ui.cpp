@@ -1,11 +1,14 @@
 #include "kit/list_ui.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QStyle>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -83,6 +86,19 @@ protected:
             return;
         }
         QTableView::keyPressEvent(e);
+    }
+    // A cell too narrow for its text shows the whole text as its tool tip.
+    bool viewportEvent(QEvent* e) override {
+        if (e->type() != QEvent::ToolTip) return QTableView::viewportEvent(e);
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QModelIndex i = indexAt(help->pos());
+        const QString text = i.data().toString();
+        const int room = visualRect(i).width() - 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) -
+                         (i.data(Qt::DecorationRole).isNull() ? 0 : iconSize().width());
+        if (i.isValid() && fontMetrics().horizontalAdvance(text) > room)
+            QToolTip::showText(help->globalPos(), text, this);
+        else QToolTip::hideText();
+        return true;
     }
 };
 
@@ -177,8 +193,21 @@ void ListPanel::setContent(ListContent content) {
     table_->verticalHeader()->setDefaultSectionSize(std::max(text + 6, picture + 4));
     model_->setContent(std::move(content));
     table_->resizeColumnsToContents();
+    capColumns(columnCap_);
     scrollToRow(first);
     updateName();
+}
+
+void ListPanel::capColumns(int width) {
+    const bool wasCapped = columnCap_ > 0;
+    columnCap_ = std::max(width, 0);
+    if (columnCap_ == 0) {
+        if (wasCapped) table_->resizeColumnsToContents();
+        return;
+    }
+    QHeaderView* h = table_->horizontalHeader();
+    for (int i = 0; i < h->count(); ++i)
+        if (h->sectionSize(i) > width) h->resizeSection(i, width);
 }
 
 void ListPanel::setName(const QString& name) {

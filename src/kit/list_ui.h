@@ -65,6 +65,9 @@ public:
     // The first row in view, so that a report can open where it was left.
     int firstVisibleRow() const;
     void scrollToRow(int row);
+    // No column wider than `width` pixels (0: as wide as its contents), kept across refills; a
+    // cell cut short shows its whole text as its tool tip.
+    void capColumns(int width);
 
 signals:
     void unitChosen(int unit);  // double click or Enter
@@ -86,6 +89,7 @@ private:
     Naming naming_ = Naming::Fixed;
     QPointer<QLabel> caption_;  // a sibling: it may go first
     QWidget* watchedWindow_ = nullptr;
+    int columnCap_ = 0;
 };
 
 }  // namespace corvane::kit

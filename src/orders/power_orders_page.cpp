@@ -247,7 +247,7 @@ Outcome DoCancelTechTransfer(Session& s) {
 
 Outcome FinishTechTransfer(const Session& s) {
     const int to = T(s).TechTransferTo[s.CurrentPower], tech = T(s).TechTransferTech[s.CurrentPower];
-    if (tech != 0 && to == 0) return Outcome::refused(kIllegalOrderTitle, kNoRecipientText);
+    if (tech != 0 && to == 0) return Outcome::refused(kIllegalOrderTitle, kNoTransferRecipientText);
     if (to != 0 && tech == 0)
         return Outcome::refused(kIllegalOrderTitle,
                                 "A technology must be designated for this transfer, or the transfer cancelled");
@@ -299,7 +299,7 @@ Outcome DoCancelTreasuryTransfer(Session& s) {
 
 Outcome FinishTreasuryTransfer(const Session& s) {
     const int to = T(s).TreasuryTransferTo[s.CurrentPower], amount = T(s).TreasuryTransferAmount[s.CurrentPower];
-    if (amount != 0 && to == 0) return Outcome::refused(kIllegalOrderTitle, kNoRecipientText);
+    if (amount != 0 && to == 0) return Outcome::refused(kIllegalOrderTitle, kNoTransferRecipientText);
     if (to != 0 && amount == 0)
         return Outcome::refused(kIllegalOrderTitle,
                                 "An amount of treasury points must be designated for this "

@@ -19,7 +19,7 @@ inline constexpr char kDeadEndText[] = "No further research is possible in this 
 inline constexpr char kMaximumExceededTitle[] = "Maximum Exceeded";
 inline constexpr char kMaximumExceededText[] =
     "No power may transfer more than 10 percent of its treasury in any one turn";
-inline constexpr char kNoRecipientText[] =
+inline constexpr char kNoTransferRecipientText[] =
     "A recipient must be designated for this transfer, or the transfer cancelled";
 
 // The power's level in a technology by its number 1-11 (0 outside).

@@ -74,7 +74,7 @@ void UnitListWindow::showEvent(QShowEvent* e) {
     activate();
     refresh();
     WideEnoughForTitle(this);
-    WidenToColumns(this, list_->table());
+    WidenToColumns(this, list_);
     QDialog::showEvent(e);
     opened();
 }

@@ -97,7 +97,7 @@ void ReportWindow::exitReport() {
 void ReportWindow::showEvent(QShowEvent* e) {
     refresh();
     WideEnoughForTitle(this);
-    WidenToColumns(this, list_->table());
+    WidenToColumns(this, list_);
     const int row = c_.session.reportRows.*firstRow_;
     if (row > 0) list_->scrollToRow(row);
     else list_->table()->scrollToTop();

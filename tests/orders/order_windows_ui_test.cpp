@@ -182,7 +182,7 @@ TEST_F(OrderWindowsTest, TreasuryTransferListArrowsAndExit) {
     // Esc takes the exit path: an amount without a recipient keeps the window open.
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(dialogs.last().text, kNoRecipientText);
+    EXPECT_EQ(dialogs.last().text, kNoTransferRecipientText);
     emit list->unitSelected(5);
     EXPECT_EQ(s.store.GetTreasuryTransferTo(kOrderPower), 5);
     EXPECT_EQ(find<QLabel>(&w, "lblOrders")->text(),

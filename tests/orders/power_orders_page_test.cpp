@@ -247,7 +247,7 @@ TEST_F(PowerOrdersTest, TreasuryTransferIsCappedAtATenth) {
 
     EXPECT_EQ(BuildTreasuryTransferPage(s).orders, "There are no treasury transfer orders pending");
     ASSERT_TRUE(DoTreasuryStep(s, 1).ok());
-    EXPECT_EQ(FinishTreasuryTransfer(s).text, kNoRecipientText);
+    EXPECT_EQ(FinishTreasuryTransfer(s).text, kNoTransferRecipientText);
     ASSERT_TRUE(DoTreasuryTransferTo(s, 5).ok());
     EXPECT_TRUE(FinishTreasuryTransfer(s).ok());
     EXPECT_EQ(BuildTreasuryTransferPage(s).orders,

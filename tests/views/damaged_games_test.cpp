@@ -10,7 +10,9 @@
 #include "data/file_io.h"
 #include "messages/message_page.h"
 #include "orders/army_orders_page.h"
+#include "orders/build_page.h"
 #include "orders/goto_page.h"
+#include "orders/power_orders_page.h"
 #include "orders/route_page.h"
 #include "orders/ship_orders_page.h"
 #include "paths/jump_path_page.h"
@@ -20,7 +22,6 @@
 #include "reports/rankings_page.h"
 #include "reports/trade_page.h"
 #include "reports/world_reports_page.h"
-#include "support/more_pages.h"
 #include "support/sample_games.h"
 #include "support/temp_dir.h"
 #include "tools/colony_page.h"
@@ -149,7 +150,13 @@ void ShowEveryPage(Session& s) {
         (void)BuildGoToPage(s, GoToUnit::Squadron, GoToSwitches{false, true});
         (void)BuildRoutePage(s);
         (void)BuildCreateRoutePage(s, RouteDraft{s.CurrentSystem, "Run", 1, 2});
-        testing::ShowBuildAndPowerOrderPages(s);
+        (void)BuildBuildPage(s, 1);
+        (void)BuildResearchPage(s);
+        (void)BuildPublicWorksPage(s, 100);
+        (void)BuildTechTransferPage(s);
+        (void)BuildTreasuryTransferPage(s);
+        (void)BuildAlliancePage(s);
+        (void)BuildWorldTransferPage(s);
         (void)BuildJumpPathMenu(s, OpenJumpPathMenu(s));
         (void)BuildJumpPathResults(s, s.CurrentSystem, 1);
         (void)BuildColonyModifiers(s, s.CurrentWorld);
