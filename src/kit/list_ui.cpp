@@ -131,6 +131,7 @@ ListPanel::ListPanel(QWidget* parent, const char* listName, bool findBox) : QWid
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setAlternatingRowColors(true);
     table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideMiddle);  // a cut cell keeps its start and its figure
     table_->setTabKeyNavigation(false);  // rows are chosen whole: Tab goes on to the next control
     table_->verticalHeader()->setVisible(false);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
