@@ -17,7 +17,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # programs they start, and what the install and package tests install (manual pages, changelog).
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_BENCH=OFF \
   -DCORVANE_WERROR=ON -DCORVANE_UNITY=ON >/dev/null
-cmake --build build-asan -j "$jobs" --target corvane_core_tests corvane_host_tests corvane_net_tests \
+ASAN_OPTIONS=detect_leaks=0 cmake --build build-asan -j "$jobs" --target corvane_core_tests corvane_host_tests corvane_net_tests \
   corvane_ui_tests corvane_e2e_tests corvane corvane-cli corvane-host corvane_man corvane_doc
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
